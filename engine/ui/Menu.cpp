@@ -1,0 +1,59 @@
+#include "engine/ui/Menu.h"
+
+#include "engine/input/Input.h"
+
+namespace engine {
+
+Menu::Menu(int priority) : priority_(priority) {
+    setTouchEnabled(true);
+}
+
+void Menu::setTouchPriority(int priority) {
+    priority_ = priority;
+    touchDispatcher().setPriority(*this, priority);
+}
+
+void Menu::onExit() {
+    press(nullptr);
+    Layer::onExit();
+}
+
+bool Menu::ccTouchBegan(const Touch& touch) {
+    MenuItem* item = itemAt(touch.location);
+    press(item);
+    return item != nullptr;
+}
+
+void Menu::ccTouchMoved(const Touch& touch) {
+    press(itemAt(touch.location));
+}
+
+void Menu::ccTouchEnded(const Touch&) {
+    if (MenuItem* item = press(nullptr); item != nullptr && item->isShown()) item->activate();
+}
+
+void Menu::ccTouchCancelled(const Touch&) {
+    press(nullptr);
+}
+
+MenuItem* Menu::itemAt(Vec2 location) const {
+    for (const auto& child : children()) {
+        auto* item = dynamic_cast<MenuItem*>(child.get());
+        if (item == nullptr || !item->isShown() || !item->isEnabled()) continue;
+        if (Rect{{}, item->size()}.contains(item->worldToLocal(location))) return item;
+    }
+    return nullptr;
+}
+
+MenuItem* Menu::press(MenuItem* item) {
+    MenuItem* before = nullptr;
+    for (const auto& child : children()) {
+        auto* each = dynamic_cast<MenuItem*>(child.get());
+        if (each == nullptr) continue;
+        if (each->isPressed()) before = each;
+        if (each->isPressed() != (each == item)) each->setPressed(each == item);
+    }
+    return before;
+}
+
+}  // namespace engine
