@@ -1,5 +1,6 @@
 #include "baker/Pictures.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "baker/Canvas.h"
@@ -45,7 +46,7 @@ public:
         m_slotOfFrame[picture.name] = slot->second;
     }
 
-    void plan(const std::string& name, Outputs& outputs) const {
+    void plan(const std::string& name, const std::string& texture, Outputs& outputs) const {
         const std::string origin = "sheet " + name;
         const auto paste = [sizes = m_sizes](const Words& pngs) {
             const Packing packing = packFrames(sizes);
@@ -56,12 +57,12 @@ public:
             return sheet.toPng();
         };
         const auto image = Recipe::of(origin, "sheet", paste, m_recipes);
-        outputs.add(name + ".png", image);
+        outputs.add(texture, image);
 
-        std::string description = "plist " + name;
+        std::string description = "plist " + texture;
         for (const auto& [frame, slot] : m_slotOfFrame)
             description += " " + frame + " " + std::to_string(slot);
-        const auto list = [sheet = *this, name](const Words&) { return sheet.plist(name + ".png"); };
+        const auto list = [sheet = *this, texture](const Words&) { return sheet.plist(texture); };
         outputs.add(name + ".plist", Recipe::of(origin, description, list, {image}));
     }
 
@@ -93,6 +94,14 @@ private:
     std::map<std::string, size_t> m_slotOfKey;
     std::map<std::string, size_t> m_slotOfFrame;
 };
+
+// A sheet's texture is named after it, unless a picture file has that name already.
+std::string textureName(const std::string& sheet, const Catalog& catalog) {
+    const std::string plain = sheet + ".png";
+    const bool isTaken = std::ranges::any_of(
+        catalog.pictures, [&](const Picture& picture) { return picture.isFile && picture.name == plain; });
+    return isTaken ? sheet + "_sheet.png" : plain;
+}
 
 // Centred in the cell, and shrunk if it is larger.
 Box placeInCell(const Grid& grid, int number, Size picture) {
@@ -150,7 +159,7 @@ void planPictures(const fs::path& folder, Outputs& outputs, Problems& problems) 
         problems.attempt(picture.origin,
                          [&] { outputs.add(picture.name, fileRecipe(picture.name, recipes[i])); });
     }
-    for (const auto& [name, sheet] : sheets) sheet.plan(name, outputs);
+    for (const auto& [name, sheet] : sheets) sheet.plan(name, textureName(name, catalog), outputs);
     for (const auto& grid : catalog.grids) {
         problems.attempt(grid.origin,
                          [&] { outputs.add(grid.name, fileRecipe(grid.name, gridRecipe(grid, recipes))); });
