@@ -1,0 +1,43 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/Problems.h"
+#include "engine/storage/Store.h"
+#include "state/CGameConfig.h"
+
+// A fresh install with the small documents of data/ and a store that lives in memory.
+class StateTest : public testing::Test {
+protected:
+    StateTest() {
+        engine::files::setAssetFolders({TEST_DIR "/data"});
+        engine::problems::clear();
+        engine::setLogSink([this](std::string_view line) { log.emplace_back(line); });
+    }
+
+    ~StateTest() override {
+        CGameConfig::DestroyInstance();
+        engine::store().close();
+        engine::setLogSink({});
+        engine::clock::followSystem();
+        std::filesystem::remove_all(saveFolder);
+    }
+
+    // Whatever is not in the store is lost.
+    CGameConfig& restart() {
+        CGameConfig::DestroyInstance();
+        log.clear();
+        return config();
+    }
+
+    engine::Store& store = engine::store();
+    std::vector<std::string> log;
+    const std::filesystem::path saveFolder =
+        std::filesystem::temp_directory_path() / ("starstair-state-" + std::to_string(getpid()));
+};
