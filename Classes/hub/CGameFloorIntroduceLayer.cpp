@@ -1,0 +1,5 @@
+#include "hub/CGameFloorIntroduceLayer.h"
+
+std::unique_ptr<Scene> CGameFloorIntroduceLayer::scene() {
+    return engine::sceneOf<CGameFloorIntroduceLayer>();
+}

@@ -1,0 +1,5 @@
+#include "hub/CGameHomeLayer.h"
+
+std::unique_ptr<Scene> CGameHomeLayer::scene() {
+    return engine::sceneOf<CGameHomeLayer>();
+}

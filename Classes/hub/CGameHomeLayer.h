@@ -1,0 +1,9 @@
+#pragma once
+
+#include "widgets/Ui.h"
+
+// UNBUILT
+class CGameHomeLayer : public Layer {
+public:
+    static std::unique_ptr<Scene> scene();
+};

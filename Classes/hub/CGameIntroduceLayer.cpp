@@ -1,0 +1,5 @@
+#include "hub/CGameIntroduceLayer.h"
+
+std::unique_ptr<Scene> CGameIntroduceLayer::scene() {
+    return engine::sceneOf<CGameIntroduceLayer>();
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "widgets/ModalLayer.h"
+
+// UNBUILT
+class CGameTaskNotes : public ModalLayer {};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "widgets/ModalLayer.h"
+
+// UNBUILT
+class TipsLayer : public ModalLayer {};

@@ -1,0 +1,1 @@
+#include "shops/CGameShopLayer.h"

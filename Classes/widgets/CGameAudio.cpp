@@ -1,0 +1,9 @@
+#include "widgets/CGameAudio.h"
+
+// UNBUILT
+CGameAudio* CGameAudio::GetInstance() {
+    static CGameAudio instance;
+    return &instance;
+}
+void CGameAudio::SoundType(int) {}
+void CGameAudio::MusicType(int, int) {}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/graphics/Caches.h"
+
+// Loads the six sheets that every screen may take frames from. They are never dropped.
+inline void addSharedSheets() {
+    for (const char* sheet : {"tongyongkuang.plist", "tongyongkuang_2.plist", "RoleAction.plist",
+                              "battle.plist", "wupin.plist", "Home.plist"}) {
+        engine::frameCache().addSheet(sheet);
+    }
+}
