@@ -26,6 +26,7 @@ function(starstair_tests name)
   target_link_libraries(${name}_tests PRIVATE ${arg_USES} ${arg_PRIVATE} GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name}_tests PRIVATE TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
                                                    ASSET_DIR="${PROJECT_BINARY_DIR}/assets")
+  add_dependencies(${name}_tests assets)
   # The sanitized build keeps its optimisation; elsewhere tests compile much faster without.
   if(NOT STARSTAIR_SANITIZE)
     target_compile_options(${name}_tests PRIVATE -O0)
