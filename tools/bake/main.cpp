@@ -41,6 +41,7 @@ int run(const bake::Words& arguments) {
         bakeContactSheet(folders, parseContactRequest({arguments.begin() + 2, arguments.end()}), problems);
     } else if (const auto summary = bakeAll(folders, problems); summary.written + summary.removed > 0) {
         const std::chrono::duration<double> time = std::chrono::steady_clock::now() - start;
+        for (const auto& warning : summary.warnings) std::cerr << "warning: " << warning << '\n';
         std::cout << "bake: " << summary.written << " files written, " << summary.removed << " removed in "
                   << std::fixed << std::setprecision(1) << time.count() << " s\n";
     }

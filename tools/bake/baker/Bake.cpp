@@ -8,11 +8,13 @@
 
 #include "baker/ContactSheet.h"
 #include "baker/Pictures.h"
+#include "baker/Sounds.h"
 
 namespace bake {
 namespace {
 
 constexpr auto kArtFolder = "art";
+constexpr auto kSoundFolder = "sound";
 constexpr auto kTitleFontFile = "IMPACT.TTF";
 constexpr auto kTitleFontFamily = "Smiley Sans";
 
@@ -71,11 +73,15 @@ void magnify(Picture& picture, double scale) {
 Summary bakeAll(const Folders& folders, Problems& problems) {
     if (!fs::is_directory(folders.sources)) throw Error("there is no folder " + folders.sources.string());
     Outputs outputs(problems);
-    planPictures(folders.sources / kArtFolder, outputs, problems);
+    // Sounds first: a long track should not be left for last.
+    planSounds(folders.sources / kSoundFolder, outputs, problems);
+    const Words warnings = planPictures(folders.sources / kArtFolder, outputs, problems);
     planDocuments(folders.sources, outputs);
     problems.attempt(kTitleFontFile, [&] { planCopy(kTitleFontFile, findFont(kTitleFontFamily), outputs); });
     Oven oven(folders.cache, problems);
-    return outputs.update(folders.output, oven);
+    Summary summary = outputs.update(folders.output, oven);
+    summary.warnings = warnings;
+    return summary;
 }
 
 void bakeContactSheet(const Folders& folders, const ContactRequest& request, Problems& problems) {
@@ -86,10 +92,10 @@ void bakeContactSheet(const Folders& folders, const ContactRequest& request, Pro
     });
     for (auto& picture : pictures) magnify(picture, request.scale);
     const Recipes recipes = pictureRecipes(pictures, problems);
-    Recipes sound = recipes;
-    std::erase(sound, nullptr);
+    Recipes usable = recipes;
+    std::erase(usable, nullptr);
     Oven oven(folders.cache, problems);
-    oven.bake(sound);
+    oven.bake(usable);
 
     std::vector<LabelledImage> images;
     for (size_t i = 0; i < pictures.size(); ++i) {

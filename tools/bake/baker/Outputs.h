@@ -7,6 +7,7 @@ namespace bake {
 struct Summary {
     int written = 0;
     int removed = 0;
+    Words warnings;
 };
 
 // The files that the output folder should hold. A ledger in the folder tells which recipe

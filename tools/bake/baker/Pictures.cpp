@@ -136,6 +136,21 @@ RecipePtr gridRecipe(const Grid& grid, const Recipes& pictures) {
     return Recipe::of(grid.origin, description, paint, ingredients);
 }
 
+// The game finds a frame by its name alone, so such twins work only while their sheets are never loaded
+// together.
+Words ambiguousFrames(const std::vector<Picture>& pictures, const Recipes& recipes) {
+    Words warnings;
+    std::map<std::string, size_t> firstOfName;
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        if (!recipes[i] || pictures[i].sheets.empty()) continue;
+        const size_t first = firstOfName.try_emplace(pictures[i].name, i).first->second;
+        if (recipes[first]->key == recipes[i]->key) continue;
+        warnings.push_back(pictures[i].origin + ": a different frame is named " + pictures[i].name + " at " +
+                           pictures[first].origin);
+    }
+    return warnings;
+}
+
 }  // namespace
 
 Recipes pictureRecipes(const std::vector<Picture>& pictures, Problems& problems) {
@@ -147,7 +162,7 @@ Recipes pictureRecipes(const std::vector<Picture>& pictures, Problems& problems)
     return recipes;
 }
 
-void planPictures(const fs::path& folder, Outputs& outputs, Problems& problems) {
+Words planPictures(const fs::path& folder, Outputs& outputs, Problems& problems) {
     const Catalog catalog = readCatalog(folder, problems);
     const Recipes recipes = pictureRecipes(catalog.pictures, problems);
     std::map<std::string, Sheet> sheets;
@@ -164,6 +179,7 @@ void planPictures(const fs::path& folder, Outputs& outputs, Problems& problems) 
         problems.attempt(grid.origin,
                          [&] { outputs.add(grid.name, fileRecipe(grid.name, gridRecipe(grid, recipes))); });
     }
+    return ambiguousFrames(catalog.pictures, recipes);
 }
 
 }  // namespace bake
