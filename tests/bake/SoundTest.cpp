@@ -49,6 +49,14 @@ TEST_F(Sounds, LayersStartAndSoundAsTold) {
     EXPECT_EQ(audio.frames.back()[0], 0);
 }
 
+TEST_F(Sounds, EveryWaveOfASynthIsHeard) {
+    // Only all three together cancel out after a fifteenth of a second.
+    write("sound/m.snd", "beat.wav synth 0.4 sine 1000 sine 995 sine 1005");
+    ASSERT_EQ(bakeFaults(), "");
+    const Audio audio = sound("beat.wav");
+    EXPECT_LT(peakBetween(audio, 0.066, 0.068), peakBetween(audio, 0.19, 0.21) - 20);
+}
+
 TEST_F(Sounds, MusicLastsExactlyItsScoreAndRingsOnAcrossTheSeam) {
     write("sound/a.abc",
           "X:1\nM:4/4\nL:1/4\nK:C\nC4|\n\n"
@@ -69,7 +77,7 @@ TEST_F(Sounds, FaultsAreReportedThoughTheToolsForgiveThem) {
     const std::pair<const char*, const char*> cases[]{
         {"x.wav a.abc#1", "m.snd:1: .*a.abc: Error in line-char 5"},
         {"x.wav a.abc#2", "a.abc: Warning .*Bar 1"},
-        {"x.wav a.abc#9", "a.abc has no tune X:9"},
+        {"x.wav a.abc#9", "a.abc: .*No tune"},
         {"x.wav synth 0.1 sine 440 wobble;true", "sox failed"},
         {"x.wav synth 0.1 sine 440 gain 30", "clipped"},
         {"x.wav synth 0.1 sine 440 vol 0", "silent"},

@@ -81,14 +81,17 @@ double scoreLength(const std::string& midi) {
     Tempos tempos{{0, kDefaultTempo}};
     unsigned end = 0;
     while (!file.atEnd()) end = std::max(end, readTrack(file.chunk(), tempos));
-    // abc2midi ends each track a few ticks late: less than a thirty-second note.
-    end -= end % std::max(1u, ticksPerQuarter / 8);
+    // abc2midi changes tempo and ends a track a few ticks late: less than a thirty-second note.
+    const auto onBeat = [grid = std::max(1u, ticksPerQuarter / 8)](unsigned tick) {
+        return tick - tick % grid;
+    };
+    end = onBeat(end);
 
     double microseconds = 0;
     for (auto tempo = tempos.rbegin(); tempo != tempos.rend(); ++tempo) {
-        if (tempo->first >= end) continue;
-        microseconds += double(end - tempo->first) * tempo->second / ticksPerQuarter;
-        end = tempo->first;
+        const unsigned start = std::min(end, onBeat(tempo->first));
+        microseconds += double(end - start) * tempo->second / ticksPerQuarter;
+        end = start;
     }
     return microseconds / 1e6;
 }

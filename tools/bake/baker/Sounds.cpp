@@ -65,7 +65,7 @@ Sound parseSound(const Statement& statement, bool isMusic) {
 
 RecipePtr soundRecipe(const Statement& statement, bool isMusic) {
     const Sound sound = parseSound(statement, isMusic);
-    std::string description = isMusic ? "music" : "effect";
+    std::string description = isMusic ? "looping sound" : "sound";
     for (const auto& word : statement.words) description += " " + word;
     for (const auto& voice : sound.voices) description += voice.score;
     return Recipe::of(statement.origin, description, [sound](const Words&) { return record(sound); });

@@ -69,7 +69,6 @@ private:
     // puts the voices out of step.
     void compile(const Voice& voice, const std::string& midi) const {
         writeFile(m_shop.file("score.abc"), voice.score);
-        fs::remove(midi);
         Words command{"abc2midi", m_shop.file("score.abc")};
         if (!voice.tune.empty()) command.push_back(voice.tune);
         command.insert(command.end(), {"-o", midi});
@@ -78,7 +77,6 @@ private:
                 throw Error(voice.scoreFile.string() + ": " + line);
             }
         }
-        if (!fs::exists(midi)) throw Error(voice.scoreFile.string() + " has no tune X:" + voice.tune);
     }
 
     Audio play(const Voice& voice) {
@@ -98,10 +96,10 @@ private:
     }
 
     Audio synthesise(const Voice& voice) const {
-        // One channel, so that several waves are mixed with each other and not dealt to left and right.
+        // sox gives each wave a channel of its own; they are meant to sound together.
         Words effects = voice.synth;
         effects.insert(effects.end(), {"channels", "1"});
-        runSox({"-r", kRate, "-c", "1", "-n"}, effects);
+        runSox({"-r", kRate, "-n"}, effects);
         Audio audio = Audio::fromRaw(readFile(m_output));
         if (audio.frames.size() >= kLongest * kSampleRate) throw Error("a synth needs a length in seconds");
         return audio;
