@@ -33,3 +33,15 @@ function(starstair_tests name)
   endif()
   gtest_discover_tests(${name}_tests TEST_PREFIX "${name}." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# starstair_without_sanitizers()
+#
+# Builds the targets that follow, in the current folder and below, as the ordinary build does.
+function(starstair_without_sanitizers)
+  foreach(property COMPILE_OPTIONS LINK_OPTIONS)
+    get_directory_property(options ${property})
+    list(FILTER options EXCLUDE REGEX "sanitize")
+    set_directory_properties(PROPERTIES ${property} "${options}")
+  endforeach()
+  set(CMAKE_CXX_FLAGS_RELEASE "-O2" PARENT_SCOPE)
+endfunction()
