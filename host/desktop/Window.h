@@ -1,0 +1,36 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/graphics/Renderer.h"
+
+// The game's window. The picture keeps its shape when the window is resized, between black bars.
+class Window {
+public:
+    // Without a size, a portrait window that fits the screen. Throws if there is no display.
+    explicit Window(std::optional<engine::Size> size);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    // As it was opened.
+    engine::Size shape() const { return shape_; }
+    engine::Renderer& renderer() { return *renderer_; }
+
+    void drawFrame();
+    // From the coordinates of a mouse event to design units.
+    engine::Vec2 toDesign(int x, int y) const;
+    // Returns once the player has read it.
+    void showMessage(const std::string& title, const std::string& text);
+
+private:
+    engine::Rect pictureArea(engine::Size whole) const;
+
+    engine::Size shape_;
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
+    std::unique_ptr<engine::Renderer> renderer_;
+};
