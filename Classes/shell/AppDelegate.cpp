@@ -1,6 +1,10 @@
 #include "shell/AppDelegate.h"
 
+#include "engine/audio/Audio.h"
 #include "shell/logoLayer.h"
+#include "state/CGameConfig.h"
+
+using engine::audio;
 
 namespace {
 
@@ -10,8 +14,9 @@ constexpr int kTallHeight = 1136;
 
 }  // namespace
 
-// UNBUILT: audio
-AppDelegate::~AppDelegate() = default;
+AppDelegate::~AppDelegate() {
+    audio().shutDown();
+}
 
 bool AppDelegate::applicationStarted() {
     auto& director = engine::director();
@@ -25,8 +30,15 @@ bool AppDelegate::applicationStarted() {
 
 void AppDelegate::enteredBackground() {
     engine::director().stopAnimation();
+    if (config().getGamePauseMusicSound()) return;
+    audio().pauseAllEffects();
+    audio().pauseMusic();
 }
 
 void AppDelegate::enteringForeground() {
     engine::director().startAnimation();
+    if (config().getGamePauseMusicSound()) return;
+    audio().resumeAllEffects();
+    // A battle's tune is a looping effect, and the music stays paused under it.
+    if (audio().loopingEffects().empty()) audio().resumeMusic();
 }

@@ -2,5 +2,11 @@
 
 #include "widgets/ModalLayer.h"
 
-// UNBUILT
-class MaskLayer : public ModalLayer {};
+// An unseen layer that stops every touch that misses the menus which its owner puts on it. The owner
+// also removes it.
+class MaskLayer : public ModalLayer {
+public:
+    MaskLayer() : ModalLayer({.priority = touch_priority::Alert, .keysOnOpen = {}, .keysOnClose = {}}) {}
+
+    static std::unique_ptr<MaskLayer> create() { return make<MaskLayer>(); }
+};

@@ -2,8 +2,13 @@
 
 #include "widgets/Ui.h"
 
-// UNBUILT
+// The splash: the health advice, for a second and a half, and then the loading screen.
 class logoLayer : public Layer {
 public:
     static std::unique_ptr<Scene> scene();
+
+    void init() override;
+
+private:
+    static void updateend();
 };

@@ -13,8 +13,10 @@
 #include "engine/graphics/Renderer.h"
 #include "engine/map/TileMap.h"
 #include "engine/storage/Store.h"
+#include "platform/RealNameSystem.h"
 #include "shell/AppDelegate.h"
 #include "state/CGameConfig.h"
+#include "widgets/CGameAudio.h"
 #include "widgets/SharedSheets.h"
 
 using engine::director;
@@ -89,7 +91,9 @@ void Driver::stop() {
     // The store goes first, so that nothing a leaving screen writes can reach the save.
     engine::store().close();
     director().shutDown();
-    application_.reset();
+    application_.reset();  // shuts the audio down
+    CGameAudio::DestroyInstance();
+    RealNameSystem::reset();
     CGameConfig::DestroyInstance();
     engine::store().close();
     engine::animationCache().clear();

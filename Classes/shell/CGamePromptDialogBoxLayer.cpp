@@ -1,0 +1,154 @@
+#include "shell/CGamePromptDialogBoxLayer.h"
+
+#include <algorithm>
+
+#include "engine/graphics/Caches.h"
+#include "shell/CGameSceneMng.h"
+#include "shell/NoticePanel.h"
+#include "widgets/CGameAudio.h"
+
+namespace {
+
+constexpr int kTextZ = 10;
+constexpr int kGoodPanelTag = 400;
+
+// What Yes does for a code.
+struct Confirmation {
+    int code;
+    void (CGameConfig::*raise)(bool);
+    std::optional<Sound> sound;
+    bool closes = true;
+};
+
+constexpr std::array kConfirmations{
+    // A potion's box stays, so that the player can drink until the stack is empty.
+    Confirmation{box_code::UseSmallPotion, &CGameConfig::setGameBloodSmall, SoundBlood, false},
+    Confirmation{box_code::UseBigPotion, &CGameConfig::setGameBloodBig, SoundBlood, false},
+    Confirmation{gid::DesertStone, &CGameConfig::setGameShiTouJiGuan_ShaMo, SoundPush},
+    Confirmation{gid::IceStone, &CGameConfig::setGameShiTouJiGuan_BingXue, SoundPush},
+    Confirmation{box_code::SaveTraining, &CGameConfig::setGameShopTrainSave, SoundClick},
+    Confirmation{box_code::GoHome, &CGameConfig::setGameBagFuhuoUse, SoundClick},
+    Confirmation{box_code::NotEnoughGold, &CGameConfig::setGameAddBuyZimGold},
+    Confirmation{box_code::SpeedUp, &CGameConfig::setGameShopSpeedUpUse, SoundClick},
+    Confirmation{box_code::StrengthenSword, &CGameConfig::setGameStrengthenJianorDun},
+    Confirmation{box_code::StrengthenShield, &CGameConfig::setGameStrengthenJianorDun},
+    Confirmation{box_code::Teleport, &CGameConfig::setGameShopTransferSure, SoundClick},
+    Confirmation{box_code::Restart, &CGameConfig::setGameReStart},
+    Confirmation{box_code::ClearAccount, &CGameConfig::setGameReStart},
+};
+
+void addMessage(Node& panel, std::string_view text, Align align, VAlign vAlign) {
+    const TextLook look{
+        .size = 26, .color = {64, 64, 64}, .box = {376, 108}, .align = align, .vAlign = vAlign};
+    addLabel(panel, text, look, {58, 148}, kTextZ);
+}
+
+}  // namespace
+
+CGamePromptDialogBoxLayer& openPromptBox(Node& parent, int code, int z) {
+    config().setGameBoxType(code);
+    return openModal<CGamePromptDialogBoxLayer>(parent, z);
+}
+
+CGamePromptDialogBoxLayer::CGamePromptDialogBoxLayer()
+    : ModalLayer({.priority = touch_priority::PromptBox}) {}
+
+void CGamePromptDialogBoxLayer::init() {
+    for (const char* sheet : {"tongyongkuang.plist", "wupin.plist", "Home.plist", "bag_y.plist"}) {
+        engine::frameCache().addSheet(sheet);
+    }
+    // The bag raises this with no box open too; left standing, it would close this one unseen.
+    config().setGameBloodEmpty(false);
+
+    code_ = config().getGameBoxType();
+    const Prompt prompt = promptFor(code_);
+    switch (prompt.kind) {
+        case BoxKind::Notice: BoxTypeButtonOne(prompt); break;
+        case BoxKind::Question:
+        case BoxKind::Strengthening: BoxTypeButtonTwo(prompt); break;
+        case BoxKind::Teleport: TransferType(prompt); break;
+        case BoxKind::ShopGood: ShopBuy(prompt); break;
+        case BoxKind::None: break;
+    }
+    scheduleUpdate();
+}
+
+void CGamePromptDialogBoxLayer::update(float /*elapsed*/) {
+    if (price_ != nullptr) showPrice();
+    if (config().getGameBloodEmpty()) {
+        config().setGameBloodEmpty(false);
+        dismiss();
+    }
+}
+
+void CGamePromptDialogBoxLayer::BoxTypeButtonOne(const Prompt& prompt) {
+    Sprite& panel = addPanel(kNoticePanel);
+    addMessage(panel, prompt.message, Align::Centre, VAlign::Centre);
+    addButton(panel, kOkButton, {panel.width() / 2, 76}, [this] { CloseMenu(); });
+}
+
+void CGamePromptDialogBoxLayer::BoxTypeButtonTwo(const Prompt& prompt) {
+    if (prompt.kind != BoxKind::Strengthening) return addQuestion(prompt.message, Align::Left, VAlign::Top);
+    const std::string cost = std::to_string(config().getGameStrengthenZimGold());
+    const std::string gain = std::to_string(config().getGameStrengthenAddATTorDEF());
+    addQuestion(prompt.message + cost + "," + prompt.second + gain, Align::Left, VAlign::Centre);
+}
+
+void CGamePromptDialogBoxLayer::TransferType(const Prompt& prompt) {
+    const std::string floor = FloorName(config().getGameShopTransferNumber());
+    addQuestion(prompt.message + floor + prompt.second, Align::Centre, VAlign::Centre);
+}
+
+// A question hangs below the middle of the window, so that what it is about stays in sight.
+void CGamePromptDialogBoxLayer::addQuestion(const std::string& text, Align align, VAlign vAlign) {
+    Sprite& panel = addPanel(kNoticePanel);
+    panel.setPosition(winCentre() - Vec2{0, panel.height() / 2});
+    addMessage(panel, text, align, vAlign);
+    addButton(panel, kYesButton, {336, 76}, [this] { SureMenu(); });
+    addButton(panel, kNoButton, {124, 76}, [this] { CloseMenu(); });
+}
+
+void CGamePromptDialogBoxLayer::ShopBuy(const Prompt& prompt) {
+    const PromptGood& good = *goodFor(code_);
+    Sprite& panel = addPanel("shop_tip_bg.png", 0, kGoodPanelTag);
+    addPicture(panel, good.picture, {140, 248}).setScale(good.scale);
+    addLabel(panel, prompt.name,
+             {.size = 34, .color = {83, 195, 187}, .box = {294, 36}, .vAlign = VAlign::Centre}, {226, 272},
+             kTextZ);
+    addLabel(panel, prompt.message, {.size = 26, .color = kWhite, .box = {320, 32}}, {226, 228}, kTextZ);
+    addPicture(panel, "Gold.png", {250, 204});
+    price_ = &addLabel(panel, "", {.size = 34, .color = kWhite, .box = {256, 36}, .vAlign = VAlign::Centre},
+                       {274, 180}, 0, code_);
+    showPrice();
+
+    MenuItem& buy = addButton(panel, kYesButton, {panel.width() * 2 / 3 + 10, 88}, [this] { SureMenu(); });
+    addPicture(buy, "button_buy.png", buy.size().centre());
+    MenuItem& cancel = addButton(panel, kYesButton, {panel.width() / 3 - 10, 88}, [this] { CloseMenu(); });
+    addPicture(cancel, "button_cancel.png", cancel.size().centre());
+}
+
+void CGamePromptDialogBoxLayer::showPrice() {
+    const std::string price = std::to_string(goodFor(code_)->price());
+    if (price != price_->text()) price_->setText(price);
+}
+
+void CGamePromptDialogBoxLayer::SureMenu() {
+    config().setGameCntNotTwoTimes(0);
+    const auto* yes = std::ranges::find(kConfirmations, code_, &Confirmation::code);
+    if (yes == kConfirmations.end()) return;
+    if (yes->sound) playSound(*yes->sound);
+    (config().*yes->raise)(true);
+    if (code_ == box_code::Restart || code_ == box_code::ClearAccount)
+        CGameSceneMng::MenuIntroduceCallBack(*parent());
+    if (yes->closes) close();
+}
+
+void CGamePromptDialogBoxLayer::CloseMenu() {
+    playSound(SoundClick);
+    dismiss();
+}
+
+void CGamePromptDialogBoxLayer::dismiss() {
+    config().setGameCntNotTwoTimes(0);
+    close();
+}
