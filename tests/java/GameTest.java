@@ -16,7 +16,7 @@ public final class GameTest {
             Probe.expect("channel", "java");
             Probe.check(!Renderer.nativeFrame(0, null), "a frame ran before the start");
             Probe.check(Renderer.nativeOpen(arguments[0], save.getPath()), "the save is in use");
-            starts();
+            reachesTheTitle();
             survivesALostSurface();
             takesTouchesAndKeys();
             takesCallbacks();
@@ -30,12 +30,17 @@ public final class GameTest {
         }
     }
 
-    private static void starts() {
+    private static void reachesTheTitle() {
         Probe.ask("log");
         Renderer.nativeInit(WIDTH, HEIGHT);
         Probe.check(Probe.ask("log").startsWith("480,800,0.750000,1066|"), "the surface was not logged");
         play(1);
+        Renderer.nativePause();
+        play(5);
+        Renderer.nativeResume();
         expectLayer("logoLayer");
+        play(5);
+        expectLayer("CGameBeginLayer");
     }
 
     private static void survivesALostSurface() {
