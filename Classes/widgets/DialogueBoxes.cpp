@@ -1,0 +1,31 @@
+#include "widgets/DialogueBoxes.h"
+
+#include "state/ContentTables.h"
+
+Sprite& addTalkBox(Node& layer, std::string_view speaker, std::string_view text, const SpeechLook& look) {
+    auto& box =
+        addPicture(layer, "img_popbg_talk.png", {winCentre().x, look.centreY}, look.z, dialogue_tag::Panel);
+    addLabel(box, speaker,
+             {look.speakerSize, look.speakerColor, {570, 44}, look.speakerAlign, look.speakerVAlign},
+             {78, 194}, 0, dialogue_tag::Speaker);
+    addLabel(box, text, {look.textSize, kBlack, {570, 106}}, {78, 88}, 0, dialogue_tag::Text);
+    return box;
+}
+
+Sprite& addLootBox(Node& layer, Gid item, std::string_view message) {
+    constexpr float kTurnSeconds = 8;
+    auto& box = addPicture(layer, "img_popbg_notice.png", winCentre(), 0, dialogue_tag::Panel);
+    auto& plate = addPicture(box, "img_talkgetbg.png", {104, 192});
+    addPicture(plate, "fx_lootbg.png", plate.size().centre())
+        .runAction(act::forever(act::rotateBy(kTurnSeconds, 360)));
+    addPicture(plate, smallPicture(item), plate.size().centre());
+    addLabel(box, message, {23, {64, 64, 64}, {272, 104}, Align::Centre, VAlign::Centre}, {164, 140}, 0,
+             dialogue_tag::Text);
+    return box;
+}
+
+Sprite& addMissionBox(Node& layer, std::string_view text) {
+    auto& box = addPicture(layer, "img_popbg_missoncomp.png", winCentre(), 10);
+    addLabel(box, text, {30, kBlack, {366, 182}}, {120, 146});
+    return box;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "state/Gid.h"
+#include "widgets/Builders.h"
+
+// The boxes in which people speak and hand things over. None of them takes touches.
+
+namespace dialogue_tag {
+inline constexpr int Speaker = 700;
+inline constexpr int Text = 704;
+inline constexpr int Panel = 909;
+}  // namespace dialogue_tag
+
+inline constexpr Color kSpeakerBlue{0, 160, 233};
+inline constexpr ButtonLook kLongConfirmButton{"btn_confirm_l1.png", "btn_confirm_l2.png"};
+
+struct SpeechLook {
+    float speakerSize = 27;
+    float textSize = 25;
+    Color speakerColor = kSpeakerBlue;
+    Align speakerAlign = Align::Left;
+    VAlign speakerVAlign = VAlign::Top;
+    float centreY = 270;
+    int z = 0;
+};
+
+// The talk box and the loot box are tagged dialogue_tag::Panel.
+Sprite& addTalkBox(Node& layer, std::string_view speaker, std::string_view text, const SpeechLook& look = {});
+// Shows the item; it does not put it in the bag.
+Sprite& addLootBox(Node& layer, Gid item, std::string_view message);
+
+// The caller adds its own confirm button, at `missionBoxButtonPlace`.
+Sprite& addMissionBox(Node& layer, std::string_view text);
+inline Vec2 missionBoxButtonPlace(const Node& box) {
+    return {box.width() / 2, 76};
+}
