@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "DesktopMethods.h"
 #include "engine/core/Log.h"
 #include "engine/host/HostMethods.h"
 #include "platform/Vorlix_android.h"
@@ -108,6 +109,18 @@ TEST_F(BridgeTest, TwoWrappersNeverReachTheHost) {
     EXPECT_THAT(log, IsEmpty());
     EXPECT_EQ(Bridge::c2d_levelShow(), 0);
     EXPECT_THAT(calls, ElementsAre("com/vorlix/Vorlix.c2d_levelShow()I"));
+}
+
+TEST_F(BridgeTest, TheDesktopAnswersItsIdentityAndThePrivacyLinkAndNothingElse) {
+    Texts shown;
+    installDesktopMethods([&](const std::string&, const std::string& text) { shown.push_back(text); });
+    EXPECT_EQ(Bridge::c2d_get_game_version(), "1.2.3");
+    EXPECT_EQ(Bridge::c2d_get_game_code(), "10203");
+    EXPECT_EQ(Bridge::c2d_get_umeng_channel(), "desktop");
+    EXPECT_EQ(Bridge::c2d_getExitway(), -1);
+    Bridge::c2d_toWebView();
+    Bridge::c2d_goYinsi();
+    EXPECT_THAT(shown, ElementsAre(testing::HasSubstr("save.db")));
 }
 
 }  // namespace
