@@ -7,5 +7,3 @@ inline constexpr std::string_view kNoticePanel = "img_popbg_notice.png";
 inline constexpr ButtonLook kOkButton{"btn_confirm_l1.png", "btn_confirm_l2.png"};
 inline constexpr ButtonLook kYesButton{"btn_confirm_s1.png", "btn_confirm_s2.png"};
 inline constexpr ButtonLook kNoButton{"btn_cancel_s1.png", "btn_cancel_s2.png"};
-
-inline constexpr int kVeilOpacity = 128;

@@ -2,5 +2,17 @@
 
 #include "widgets/ModalLayer.h"
 
-// UNBUILT
-class PopUpBox : public ModalLayer {};
+// The daily poster over a floor. A tap on it tells the host and closes it; for its first second it takes
+// none, so that a tap meant for the floor does not count.
+class PopUpBox : public ModalLayer {
+public:
+    PopUpBox();
+
+    void init() override;
+
+private:
+    void allowTaps();
+    void popBoxCallback();
+
+    MenuItem* poster_ = nullptr;
+};

@@ -1,6 +1,16 @@
 #pragma once
 
-#include "widgets/ModalLayer.h"
+#include <cstddef>
 
-// UNBUILT
-class TipsLayer : public ModalLayer {};
+#include "widgets/Ui.h"
+
+// A line of hints along the bottom of the hub. Another one comes every eight seconds.
+class TipsLayer : public Layer {
+public:
+    void init() override;
+
+private:
+    void runTips();
+
+    std::size_t lastHint_ = 0;
+};

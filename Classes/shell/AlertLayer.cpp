@@ -1,0 +1,19 @@
+#include "shell/AlertLayer.h"
+
+#include "platform/Vorlix_android.h"
+
+void AlertLayer::init() {
+    addQuestion("您确定要退出游戏么", done);
+}
+
+void AlertLayer::keyBackClicked() {
+    if (ownsKeys()) done();
+}
+
+void AlertLayer::done() {
+    if (Vorlix_android::c2d_getExitway() != 0) {
+        engine::director().end();
+    } else {
+        Vorlix_android::c2d_exit_game();
+    }
+}

@@ -1,0 +1,28 @@
+#include "shell/PopUpBox.h"
+
+#include "platform/Vorlix_android.h"
+#include "widgets/FileButton.h"
+
+PopUpBox::PopUpBox()
+    : ModalLayer({.priority = touch_priority::Modal - 1,
+                  .keysOnOpen = {},
+                  .keysOnClose = {},
+                  .veilColor = {100, 100, 100},
+                  .veilOpacity = 128}) {}
+
+void PopUpBox::init() {
+    constexpr float kDeafSeconds = 1;
+    poster_ = &addButton(
+        *this, fileButton("towerper.png", "towerper.png"), winCentre(), [this] { popBoxCallback(); }, 1);
+    poster_->setEnabled(false);
+    scheduleOnce<&PopUpBox::allowTaps>(kDeafSeconds);
+}
+
+void PopUpBox::allowTaps() {
+    poster_->setEnabled(true);
+}
+
+void PopUpBox::popBoxCallback() {
+    Vorlix_android::everyDayPopBox();
+    close();
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "shell/TitlePicture.h"
+
+// The disclaimer.
+class mianzeAlert : public TitlePicture {
+public:
+    void init() override;
+};
