@@ -1,9 +1,16 @@
 #pragma once
 
-#include "widgets/Ui.h"
+#include "hub/EndingScene.h"
 
-// UNBUILT
-class CGameHideEndLayer : public Layer {
+// The hidden ending: the hero with one companion, and the closing words from the start.
+class CGameHideEndLayer : public EndingScene {
 public:
     static std::unique_ptr<Scene> scene();
+
+    CGameHideEndLayer();
+
+    void init() override;
+
+private:
+    void MenuPriority() { showClosingPicture(); }
 };

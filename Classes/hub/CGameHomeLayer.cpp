@@ -1,5 +1,158 @@
 #include "hub/CGameHomeLayer.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "engine/graphics/Caches.h"
+#include "platform/Vorlix_android.h"
+#include "state/AnimatePacker.h"
+#include "state/Hero.h"
+#include "widgets/CGameAudio.h"
+#include "widgets/Figures.h"
+#include "widgets/ZoneSheets.h"
+
+namespace {
+
+constexpr int kTopBarZ = 10;
+constexpr int kMapHolderZ = 20;
+constexpr int kReviveCountTag = 703;
+
+void tickPrincessTimers() {
+    config().TimeUpdate();
+}
+
+Sprite& addCourtPicture(Node& layer, std::string_view file, int z, int tag) {
+    Sprite& picture = addPictureFile(layer, file, {}, z, tag);
+    picture.setAnchor(kCornerAnchor);
+    picture.setPosition(winCentre() - picture.size().centre() + Vec2{0, 26});
+    return picture;
+}
+
+void ShowNumber(Node& overlay, int count, Vec2 at, Size box, float fontSize) {
+    overlay.removeChildByTag(kReviveCountTag);
+    addLabel(overlay, std::to_string(count), {fontSize, kWhite, box, Align::Centre, VAlign::Centre}, at, 0,
+             kReviveCountTag);
+}
+
+void addWakingHero(Node& overlay) {
+    Sprite& figure = addPicture(overlay, heroPicture(), {});
+    figure.setPosition(overlay.size().centre() - Vec2{0, figure.height()});
+    figure.runAction(playLoop(anim::StandDown));
+
+    const auto addGlow = [&figure](std::string_view frame, int z) -> Sprite& {
+        Sprite& glow = addPicture(figure, frame, {}, z);
+        glow.setPosition({figure.width() / 2, glow.height() / 2 - 10});
+        return glow;
+    };
+    addGlow("fh_2.png", -2).runAction(playLoop(anim::Revive));
+    addGlow("fh_8.png", -1);
+}
+
+}  // namespace
+
 std::unique_ptr<Scene> CGameHomeLayer::scene() {
     return engine::sceneOf<CGameHomeLayer>();
+}
+
+void CGameHomeLayer::init() {
+    engine::log("go home");
+    CGameConfig& state = config();
+    state.setGameReStart(false);
+    engine::random::seed(static_cast<unsigned>(engine::clock::seconds()));
+    if (SGameRole& record = heroRecord(); effectiveHp() == record.hpMax) record.hp = record.hpMax;
+
+    addCourt();
+    if (state.getGameNewPlayerShopPaopao()) addGuideBubble();
+    loadMap(mapNumber);
+    hero = &Walker::addTo(*background, *tiledMap,
+                          {.groundAuraZ = 1, .sparkZ = kHubRows, .onArrival = [this] { SpecialGird(); }});
+    addTopBar(kHubFloor, kTopBarZ);
+
+    sendAwayAbsentPrincesses();
+    forEachCell(*logicLayer, [this](Cell cell, Gid) { PrincessSprite(cell, cell.y + 1); });
+    fillWalkGrid();
+    addFloorTiles();
+    addTargetMarker(0);
+    if (state.getGameHomeRevive()) beginRevive();
+    addBottomBar();
+
+    schedule<&tickPrincessTimers>();
+    scheduleUpdate();
+    engine::textureCache().logContents();
+    engine::log("go home ok");
+    Vorlix_android::c2d_ShowBanner();
+}
+
+void CGameHomeLayer::addCourt() {
+    addBackdrop();
+    addCourtPicture(*this, config().getGameHomePic(), 0, map_tag::TagBackground);
+    background = &addCourtPicture(*this, config().getGameEmptyPic(), kMapHolderZ, kNoTag);
+    background->setOpacity(1);
+    loadZoneSheets(zoneOfFloor(kHubFloor));
+}
+
+// They stay hidden: the court's one picture shows the ground.
+void CGameHomeLayer::addFloorTiles() {
+    Node& batch = background->addChild(make<engine::SpriteBatch>(config().getGameBatchNodeTiledMapOne()));
+    batch.setVisible(false);
+    forEachCell(tiledMap->layer("floor"), [&](Cell cell, Gid tile) {
+        if (tile == gid::None) return;
+        placeOnCell(addPicture(batch, smallPicture(tile), {}), *tiledMap, cell, Placement::Corner);
+    });
+}
+
+// A cry from beyond the gate, until the first princess's quest has been accepted.
+void CGameHomeLayer::addGuideBubble() {
+    if (config().getGameNewPlayerGuidePaopao()) return;
+    addTalkBubble(*background, eventXml().text("FIRSTHELPWORDS"), {301, 752});
+}
+
+void CGameHomeLayer::onEnter() {
+    MapLayer::onEnter();
+    playMusic(MusicHuaYuan, music_key::Hub);
+    engine::textureCache().removeUnused();
+    config().setGameTouchPoint(kNoTouchPoint);
+    config().SaveConfig();
+}
+
+void CGameHomeLayer::update(float /*elapsed*/) {
+    hero->refresh();
+    takePendingLevelUp();
+    if (topBar->refresh().any) config().SaveConfig();
+    updateBubbles();
+    if (std::exchange(guideBubblePending, false)) addGuideBubble();
+    walkOn();
+}
+
+void CGameHomeLayer::beginRevive() {
+    hero->setPresent(false);
+    topBar->setLogAndPauseEnabled(false);
+    playSound(SoundFuHuo);
+
+    reviveOverlay = &addPictureFile(*this, config().getGameHomePic(), winCentre());
+    reviveOverlay->setColor(kBlack);
+    reviveOverlay->setOpacity(156);
+    const Size size = reviveOverlay->size();
+    reviveCount = config().getGameReviveNumber();
+    ShowNumber(*reviveOverlay, reviveCount, size.centre(), {}, 60);
+    addLabel(*reviveOverlay, eventXml().text("RELIFE"),
+             {.size = 30, .color = kWhite, .anchor = kCentreAnchor}, {size.width / 2, size.height * 3 / 4});
+    addWakingHero(*reviveOverlay);
+    schedule<&CGameHomeLayer::HomeReviveupdate>(1);
+}
+
+void CGameHomeLayer::HomeReviveupdate() {
+    if (reviveCount > 0) {
+        const Size size = reviveOverlay->size();
+        ShowNumber(*reviveOverlay, --reviveCount, {0, size.height / 2}, {size.width, 150}, 100);
+        return;
+    }
+    unschedule<&CGameHomeLayer::HomeReviveupdate>();
+    config().setGameHomeRevive(false);
+    std::exchange(reviveOverlay, nullptr)->removeFromParent();
+    hero->setPresent(true);
+    topBar->setLogAndPauseEnabled(true);
+    config().SaveConfig();
 }

@@ -2,5 +2,21 @@
 
 #include "widgets/ModalLayer.h"
 
-// UNBUILT
-class CGameNineteenTalkLayer : public ModalLayer {};
+// The quarrel of the twins on floor 90, one line to a tap. Part-way it asks the floor to bring out the
+// second of them.
+class CGameNineteenTalkLayer : public ModalLayer {
+public:
+    CGameNineteenTalkLayer() : ModalLayer({.keysOnOpen = std::nullopt, .keysOnClose = std::nullopt}) {}
+
+    void init() override;
+    void ccTouchEnded(const Touch& touch) override;
+
+private:
+    // A line that the document lacks leaves the previous one.
+    void FindXMLContent(int line);
+    void showLine();
+
+    std::string speaker_;
+    std::string text_;
+    int line_ = 0;
+};

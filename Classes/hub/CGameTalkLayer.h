@@ -1,6 +1,50 @@
 #pragma once
 
-#include "widgets/ModalLayer.h"
+#include <string>
 
-// UNBUILT
-class CGameTalkLayer : public ModalLayer {};
+#include "hub/DialogueLayer.h"
+
+class CGameKuangLayer;
+
+// A figure's lines, one to a tap, and then what that figure does: leave, fight, give or trade. The
+// floor learns the outcome from GameCloseTalkOther, and saves it.
+class CGameTalkLayer : public DialogueLayer {
+public:
+    CGameTalkLayer();
+
+    void init() override;
+
+    OPENED_SCREEN(GameKuangLayer, CGameKuangLayer);
+
+private:
+    void onTap() override;
+
+    // Picks the current line, and hands the record's texts and award to the floor.
+    void FindMonster();
+    void pickBookKeeperLine();
+    void pickLine(const char* element);
+
+    void endTalk();
+    void sayFarewell();
+    void giveFlower();
+    void openGemBox();
+    void meltIce();
+    void drawWater();
+    void GameKuangCallBack();
+
+    bool leavesAfterTalk() const;
+    bool TalkNeeded() const;
+    void TalkMessage();
+    void trade();
+
+    // Every frame: obeys GameCloseTalk, which the encounter popup and the battle raise too.
+    void MenuPriority();
+    void CloseTalk();
+
+    std::string name_;
+    std::string line_;
+    int lineIndex_ = 0;
+    bool lastLine_ = false;
+    bool giftPending_ = true;
+    bool questTalk_ = false;  // the book keeper hands the book over in this very talk
+};

@@ -1,6 +1,41 @@
 #pragma once
 
-#include "widgets/ModalLayer.h"
+#include "hub/DialogueLayer.h"
 
-// UNBUILT
-class CGameTaskLayer : public ModalLayer {};
+// The dialogue of the quest in PrincessNumber. Its page follows from the quest's state: the plea with
+// its accept button, a reminder, or the hand-in, which raises GameTaskComplete for the floor.
+class CGameTaskLayer : public DialogueLayer {
+public:
+    void init() override;
+
+private:
+    void onTap() override;
+
+    // The pages.
+    void TaskBeigin();
+    void Tasking();
+    void TaskEnd();
+    void TaskAward();
+    void TaskOver();
+    Sprite& showPage(std::string_view text);
+    void showMissionBox();
+    // Shows the item that the record names and gives it to the hero.
+    void TaskMessage(const char* itemElement, const char* textElement = "MESSAGE");
+
+    // Marks the quest done if its goal is met.
+    void TaskComplete();
+    void menuTureCallback();
+    void greetAcceptance();
+    void onHandInTap();
+    void giveGardenersGift();
+    void payTrade();
+    void handIn();
+    void menuCloseOtherCallback();
+    void TaskClose() { finish(); }
+
+    SGameHomePrincess& state() const { return *config().getGameTaskPrincesss(quest_); }
+
+    int quest_ = config().getPrincessNumber();
+    bool handInPending_ = false;
+    bool lastLine_ = false;
+};

@@ -125,6 +125,21 @@ void obtainStone(Gid stone) {
     }
 }
 
+bool takePendingLevelUp() {
+    if (!config().getGameRoleLevelUp()) return false;
+    config().setGameRoleLevelUp(false);
+    SGameRole& hero = heroRecord();
+    hero.level = std::min(hero.level + 1, hero.maxLevel);
+    if (const auto gain = levelStats(hero.level)) {
+        hero.hpMax += gain->hp;
+        hero.att += gain->att;
+        hero.def += gain->def;
+        hero.needExp = gain->needExp;
+    }
+    hero.hp = hero.hpMax;
+    return true;
+}
+
 int effectiveHp() {
     const SGameRole& hero = heroRecord();
     return std::min(hero.hp + hero.hpBonus, hero.hpMax);

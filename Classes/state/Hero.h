@@ -36,6 +36,9 @@ bool canCross(Gid ground);
 // Marks the stone in every sword and shield line that asks for it.
 void obtainStone(Gid stone);
 
+// Applies and clears the level-up that a battle left in GameRoleLevelUp. False if there was none.
+bool takePendingLevelUp();
+
 // HP with the trained bonus, at most the maximum.
 int effectiveHp();
 // The hero's own value, equipment, strengthening and training, raised by the running buff and capped.

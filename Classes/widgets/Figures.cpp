@@ -14,6 +14,11 @@ void addShadowPicture(Node& owner, std::string_view frame, float lowered) {
     shadow.setPosition({owner.width() / 2, shadow.height() - lowered});
 }
 
+engine::ActionPtr oneBreath() {
+    constexpr float kStretch = 1.03F;
+    return act::sequence(act::scaleTo(0.5F, 1, kStretch), act::scaleTo(0.5F, 1));
+}
+
 engine::ActionPtr comingAndGoing() {
     return act::forever(act::sequence(act::fadeIn(0.5F), act::delay(1.5F), act::fadeOut(1)));
 }
@@ -40,13 +45,16 @@ Sprite& addFigure(Node& holder, const TileMap& map, Cell cell, Gid id, int z, in
 }
 
 void startIdleMotion(Sprite& figure, Gid id) {
-    const auto loop = idleAnimation(id);
-    figure.runAction(loop ? playLoop(*loop) : breathing());
+    figure.runAction(act::forever(idleRound(id)));
+}
+
+engine::ActionPtr idleRound(Gid id) {
+    const auto animation = idleAnimation(id);
+    return animation ? playOnce(*animation) : oneBreath();
 }
 
 engine::ActionPtr breathing() {
-    constexpr float kStretch = 1.03F;
-    return act::forever(act::sequence(act::scaleTo(0.5F, 1, kStretch), act::scaleTo(0.5F, 1)));
+    return act::forever(oneBreath());
 }
 
 void AddShadow(Node& figure) {

@@ -26,6 +26,8 @@ void placeOnCell(Node& node, const TileMap& map, Cell cell, Placement placement)
 Sprite& addFigure(Node& holder, const TileMap& map, Cell cell, Gid id, int z, int tag);
 // The GID's own loop, or breathing if it has none.
 void startIdleMotion(Sprite& figure, Gid id);
+// One round of that motion.
+engine::ActionPtr idleRound(Gid id);
 // Stretches a little upwards and back, for ever.
 engine::ActionPtr breathing();
 

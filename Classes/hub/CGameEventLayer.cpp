@@ -1,0 +1,15 @@
+#include "hub/CGameEventLayer.h"
+
+#include "widgets/DialogueBoxes.h"
+
+std::unique_ptr<Scene> CGameEventLayer::scene() {
+    return engine::sceneOf<CGameEventLayer>();
+}
+
+void CGameEventLayer::init() {
+    addPictureFile(*this, config().getGameBattlePic(), winCentre(), 100, dialogue_tag::Panel);
+}
+
+void CGameEventLayer::ShowLabel(std::string_view text, Vec2 at, Node& parent) {
+    addLabel(parent, text, {.size = 30}, at);
+}

@@ -1,0 +1,187 @@
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "engine/core/Random.h"
+#include "hub/CGameHomeLayer.h"
+#include "hub/CGameTalkLayer.h"
+#include "hub/PrincessBubbles.h"
+#include "shops/CGameShopBuyLayer.h"
+#include "shops/CGameShopLayer.h"
+#include "state/Hero.h"
+#include "widgets/Figures.h"
+
+namespace {
+
+constexpr Gid kStillPrincess = 14;
+constexpr int kChatPictures = 4;
+constexpr int kWelcomeCrosses = 3;
+
+// Whose timed reward a timer is, and the bubble that announces it.
+struct Reward {
+    int timer;
+    Gid princess;
+    bubble::Index picture;
+};
+constexpr std::array kRewards{
+    Reward{0, 2, bubble::YellowKey}, Reward{2, 4, bubble::Def},      Reward{3, 5, bubble::RedKey},
+    Reward{4, 8, bubble::BlueGem},   Reward{5, 12, bubble::BlueKey}, Reward{6, 15, bubble::Potion},
+    Reward{7, 16, bubble::Att},      Reward{8, 18, bubble::RedGem},  Reward{11, 20, bubble::Miss},
+    Reward{12, 13, bubble::Exp},     Reward{13, 10, bubble::Gold},
+};
+
+SGameTime& timerAt(int index) {
+    return *config().getGameShopPrincessTimes(index);
+}
+
+// Princess 21 has no cell: she stands on her twin's.
+bool hasOwnCell(Gid id) {
+    return gid::between(id, gid::FirstPrincess, gid::CollectorPrincess);
+}
+
+bool isFixture(Gid id) {
+    return id == gid::Wall || id == gid::HubExit || id == 426 || id == 476;
+}
+
+// Calls visit(princess) for whoever lives on the cell of that GID.
+void forEachResident(Gid id, auto&& visit) {
+    if (id != gid::RivalPrincess6) return visit(id);
+    if (config().getGameHomePrincess6()) visit(gid::RivalPrincess6);
+    if (config().getGameHomePrincess21()) visit(gid::RivalPrincess21);
+}
+
+int randomBelow(int count) {
+    return std::min(static_cast<int>(engine::random::fraction() * static_cast<float>(count)), count - 1);
+}
+
+int randomBubbleDelay() {
+    return 3 * randomBelow(8);
+}
+
+bool takeBubble(Node* figure, PrincessAction tag) {
+    if (figure == nullptr || figure->childByTag(tag) == nullptr) return false;
+    figure->removeChildByTag(tag);
+    return true;
+}
+
+void resumeChat(Node* figure) {
+    if (!takeBubble(figure, TagRewardBubble)) return;
+    const int delay = randomBubbleDelay();
+    AddPaopao(randomBelow(kChatPictures), *figure, delay);
+}
+
+void addFirstBubble(Node& figure, Gid princess, int chatPicture, int delay) {
+    const auto* reward = std::ranges::find(kRewards, princess, &Reward::princess);
+    if (princess == gid::DoorKeeper && !config().getGame0CengDoor()) {
+        addTalkBubble(figure, eventXml().text("FIRSTASKWORDS"), {figure.width() / 2 - 8, figure.height()},
+                      TagRewardBubble);
+    } else if (reward != kRewards.end() && timerAt(reward->timer).ready) {
+        AddPaopaoother(reward->picture, figure, delay);
+    } else {
+        AddPaopao(chatPicture, figure, delay);
+    }
+}
+
+// The first visit lists everybody but the door keeper as absent.
+void PrincessTiledPos(const TileLayer& logic, std::vector<Vec2>& absent) {
+    absent.clear();
+    forEachCell(logic, [&](Cell cell, Gid id) {
+        if (id != gid::None && id != gid::DoorKeeper && !isFixture(id)) absent.push_back(asPoint(cell));
+    });
+}
+
+void DeletePrincessTiledPos(const TileLayer& logic, std::vector<Vec2>& absent) {
+    std::erase_if(
+        absent, [&](Vec2 at) { return std::ranges::count(config().homeGids, gidAt(logic, asCell(at))) > 0; });
+}
+
+void DeleteTiledMapPos(TileLayer& logic, Cell cell) {
+    if (hasOwnCell(gidAt(logic, cell))) logic.removeTile(cell.x, cell.y);
+}
+
+void choosePrincess(Gid princess) {
+    config().setGameTouchPoint(kNoTouchPoint);  // so that she can be tapped twice running
+    config().setGameShopGID(princess);
+    config().setPrincessNumber(princess);
+}
+
+}  // namespace
+
+// The map holds every princess; the hub's list of removed cells says who is not here yet.
+void CGameHomeLayer::sendAwayAbsentPrincesses() {
+    std::vector<Vec2>& absent = config().getGameMapStructs(mapNumber)->removed;
+    if (config().getGameFirstPlay()) {
+        config().setGameFirstPlay(false);
+        PrincessTiledPos(*logicLayer, absent);
+    }
+    DeletePrincessTiledPos(*logicLayer, absent);
+    for (const Vec2 at : absent) DeleteTiledMapPos(*logicLayer, asCell(at));
+}
+
+void CGameHomeLayer::PrincessSprite(Cell cell, int z) {
+    const int variant = randomBelow(kChatPictures);
+    if (!hasOwnCell(gidOf(cell))) return;
+    forEachResident(gidOf(cell), [&](Gid princess) { addPrincess(princess, cell, z, variant); });
+}
+
+// The variant picks her chat and her pace, so that the court does not move in step.
+void CGameHomeLayer::addPrincess(Gid princess, Cell cell, int z, int variant) {
+    const int pause = variant == 0 ? 10 : 2 * variant;
+    Sprite& figure = addPicture(*background, smallPicture(princess), {}, z, princess);
+    placeOnCell(figure, *tiledMap, cell, Placement::Centre);
+    if (princess != kStillPrincess) {
+        figure.runAction(
+            act::forever(act::sequence(act::delay(static_cast<float>(pause)), idleRound(princess))));
+    }
+    addPicture(*background, "shadow_monster.png", figure.position() + Vec2{0, 8}).setAnchor(kFootAnchor);
+    addFirstBubble(figure, princess, variant, 3 * pause);
+}
+
+void CGameHomeLayer::updateBubbles() {
+    if (std::exchange(doorKeeperBubblePending, false)) resumeChat(figureOf(gid::DoorKeeper));
+    for (const Reward& reward : kRewards) {
+        const SGameTime& time = timerAt(reward.timer);
+        Node* figure = figureOf(reward.princess);
+        if (time.claimed) resumeChat(figure);
+        if (time.ready && takeBubble(figure, TagChatBubble))
+            AddPaopaoother(reward.picture, *figure, randomBubbleDelay());
+    }
+    for (int i = 0; i < CGameConfig::kTimerCount; ++i) timerAt(i).claimed = false;
+}
+
+void CGameHomeLayer::TurnShop(Gid id) {
+    constexpr Gid kShimmeringTile = 437;
+    engine::log("click shop %d", id);
+    if (isFixture(id) || id == kShimmeringTile) return;
+    if (id != gid::DoorKeeper) return forEachResident(id, [this](Gid princess) { serve(princess); });
+
+    choosePrincess(id);
+    if (config().getGame0CengDoor()) {
+        setGameShopBuyLayer(&openModal<CGameShopBuyLayer>(*this, kScreenZ));
+    } else {
+        meetDoorKeeper();
+    }
+}
+
+void CGameHomeLayer::serve(Gid princess) {
+    choosePrincess(princess);
+    TurnShopCallBack();
+}
+
+void CGameHomeLayer::TurnShopCallBack() {
+    if (config().getGameCntNotTwoTimes() != 0) return;
+    config().setGameCntNotTwoTimes(1);
+    setGameShopLayer(&openModal<CGameShopLayer>(*this, kScreenZ));
+}
+
+void CGameHomeLayer::meetDoorKeeper() {
+    CGameConfig& state = config();
+    doorKeeperBubblePending = true;
+    guideBubblePending = true;
+    state.setGameNewPlayerShopPaopao(true);
+    state.setGameMonsterGID(gid::DoorKeeper);
+    state.setGame0CengDoor(true);
+    setGameTalkLayer(&openModal<CGameTalkLayer>(*this, kScreenZ));
+    addToBag(gid::Cross, bagHas(gid::Cross) ? 1 : kWelcomeCrosses);
+    state.SaveConfig();
+}

@@ -1,0 +1,17 @@
+#include "hub/DialogueLayer.h"
+
+#include "widgets/CGameAudio.h"
+
+void DialogueLayer::ccTouchEnded(const Touch& /*touch*/) {
+    if (closeOnTap_) {
+        playSound(SoundClick);
+        finish();
+    } else {
+        onTap();
+    }
+}
+
+void DialogueLayer::finish() {
+    releaseGuard();
+    close();
+}
