@@ -22,7 +22,8 @@ void grandsonLayer::whichTeseuter() {
 
     Sprite& panel = addNotice();
     const TextLook look{.size = 26, .box = {400, 100}, .align = Align::Centre, .anchor = kCentreAnchor};
-    addLabel(panel, engine::format("恭喜您获得%d晶币，更多活动请关注星阶公众号。", coins), look, {240, 184});
+    addLabel(panel, engine::format("恭喜您获得%d晶币，\n更多活动请关注星阶公众号。", coins), look,
+             {240, 184});
     addButton(panel, kOkButton, {240, 70}, [this] { done(); });
 }
 

@@ -41,6 +41,7 @@ public final class GameTest {
         expectLayer("logoLayer");
         play(5);
         expectLayer("CGameBeginLayer");
+        Probe.check(Probe.ask("log").contains("GlobalSchedule().stop()"), "the title did not ask who is playing");
     }
 
     private static void survivesALostSurface() {
