@@ -1,5 +1,4 @@
 #include "ShellTest.h"
-#include "engine/app/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/graphics/Caches.h"
 #include "engine/storage/Store.h"
@@ -15,6 +14,7 @@
 #include "shell/CGameRankingLayer.h"
 #include "shell/CGameSetUpLayer.h"
 #include "shell/CGameShareLayer.h"
+#include "shell/CGameStopLayer.h"
 #include "shell/childrenLayer.h"
 #include "shell/grandsonLayer.h"
 #include "shell/logoLayer.h"
@@ -193,6 +193,8 @@ TEST_F(Title, ANewGameNeedsTheConsent) {
     EXPECT_EQ(config().getcsDoorvaluekey(), "FL000");
     EXPECT_EQ(config().getcsDoorvalue(), "a");
     EXPECT_FALSE(engine::frameCache().hasSheet("fengmian.plist"));
+    game().key(Key::Menu);
+    EXPECT_TRUE(isOpen<CGameStopLayer>()) << "the consent, which leaves last, must not take the hub's keys";
 }
 
 TEST_F(Title, TheBackKeyAsksBeforeQuitting) {
