@@ -1,6 +1,9 @@
 #pragma once
 
-#include "widgets/ModalLayer.h"
+#include "combat/EquipmentLayer.h"
 
-// UNBUILT
-class CGameBagDunLayer : public ModalLayer {};
+// Strengthens the shield. The hero must have one.
+class CGameBagDunLayer : public EquipmentLayer {
+public:
+    CGameBagDunLayer();
+};

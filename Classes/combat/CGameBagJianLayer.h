@@ -1,6 +1,9 @@
 #pragma once
 
-#include "widgets/ModalLayer.h"
+#include "combat/EquipmentLayer.h"
 
-// UNBUILT
-class CGameBagJianLayer : public ModalLayer {};
+// Strengthens the sword. The hero must have one.
+class CGameBagJianLayer : public EquipmentLayer {
+public:
+    CGameBagJianLayer();
+};

@@ -1,0 +1,204 @@
+#include "combat/CGameBagLayer.h"
+
+#include <algorithm>
+#include <array>
+
+#include "combat/EquipmentRules.h"
+#include "combat/Panels.h"
+#include "hub/CGameTransferLayer.h"
+#include "shops/CGameBuyZimGoldLayer.h"
+#include "state/Hero.h"
+#include "widgets/CGameAudio.h"
+#include "widgets/DigitFonts.h"
+#include "widgets/GoldNumber.h"
+#include "widgets/SharedSheets.h"
+
+namespace {
+
+enum Tag : int {
+    TagName = 702,
+    TagMessage = 704,
+    TagCount = 800,
+    TagPanel = 810,
+    TagHighlight = 825,
+    TagCover = 826,
+    TagGold = 1010,
+    TagFirstCell = 9000,
+};
+
+constexpr int kColumns = 6;
+constexpr std::size_t kEntriesShown = 11;
+constexpr ButtonLook kUseButton{"btn_packuse1.png", "btn_packuse1.png"};
+
+Vec2 BagGirdPos(std::size_t cell) {
+    const int index = static_cast<int>(cell);
+    return {index % kColumns * 88 + 76, 188 - index / kColumns * 96};
+}
+
+// The items whose texts are in the event document; a potion keeps the name of its record.
+struct EventTexts {
+    Gid item;
+    const char* name;
+    const char* message;
+};
+constexpr std::array kEventTexts{
+    EventTexts{gid::Feather, "FLYNAME", "FLY"},      EventTexts{gid::Cross, "CROSSNAME", "BUYCROSSMESSAGE"},
+    EventTexts{gid::Bomb, "BOMBNAME", "BOMB"},       EventTexts{gid::SmallPotion, nullptr, "USESMALLHP"},
+    EventTexts{gid::BigPotion, nullptr, "USEBIGHP"},
+};
+
+bool atFullHp() {
+    return heroRecord().hp == heroRecord().hpMax;
+}
+
+}  // namespace
+
+void CGameBagLayer::init() {
+    addSharedSheets();
+    engine::frameCache().addSheet("bag_y.plist");
+    heroRecord().hp = std::min(heroRecord().hp, heroRecord().hpMax);
+
+    panel_ = &addPanel("img_popbg_pack.png", 0, TagPanel);
+    addButton(*panel_, kCoinButton, {460, 293}, [this] {
+        playSound(SoundBuy);
+        openModal<CGameBuyZimGoldLayer>(*this, 1);
+    });
+    addCells();
+    highlight_ = &addPicture(*panel_, "fx_pack_onclick.png", {}, 0, TagHighlight);
+    cover_ = &addPicture(*panel_, "img_popbg_packcover.png", {}, 10, TagCover);
+    cover_->setPosition({panel_->width() / 2, 40 - cover_->height() / 2});
+    showSelection(false);
+    addCloseButton(
+        *panel_, [this] { CloseMenu(); }, kCloseRaised);
+    gold_ = &GoldNumber::addTo(*panel_, {424, 276}, 2, TagGold);
+    scheduleUpdate();
+}
+
+void CGameBagLayer::addCells() {
+    addCell(gid::Feather, 0);
+    for (const SItems& entry : heroRecord().items) {
+        if (slots_.size() == kEntriesShown) break;
+        MenuItem& button = addCell(entry.gid, slots_.size() + 1);
+        addDigitsRight(button, std::to_string(entry.count), digit_font::BagCount, {80, 8}, 1, TagCount);
+        slots_.push_back({entry.gid, &button});
+    }
+}
+
+MenuItem& CGameBagLayer::addCell(Gid item, std::size_t cell) {
+    const std::string& picture = smallPicture(item);
+    // A cell may move, so its button is looked up by its menu's tag when it is tapped.
+    const int tag = TagFirstCell + static_cast<int>(cell);
+    return addButton(
+        *panel_, {picture, picture}, BagGirdPos(cell),
+        [this, item, tag] { MenuBagGird(item, panel_->childByTag(tag)->children().front()->position()); }, 0,
+        tag);
+}
+
+void CGameBagLayer::showSelection(bool shown) {
+    highlight_->setVisible(shown);
+    cover_->setVisible(shown);
+}
+
+// An item without a record keeps the texts of the one before.
+void CGameBagLayer::readTexts(Gid item) {
+    const Record record = monsterRecord(item);
+    const auto* texts = std::ranges::find(kEventTexts, item, &EventTexts::item);
+    if (texts != kEventTexts.end()) {
+        name_ = texts->name != nullptr ? eventXml().text(texts->name) : record.text("NAME");
+        message_ = eventXml().text(texts->message);
+    } else if (record) {
+        name_ = record.text("NAME");
+        message_ = record.text("MESSAGE");
+    }
+}
+
+void CGameBagLayer::MenuBagGird(Gid item, Vec2 at) {
+    playSound(SoundClick);
+    if (item == selection_) return;
+    selection_ = item;
+    readTexts(item);
+    highlight_->setPosition(at);
+    showSelection(true);
+
+    cover_->removeAllChildren();
+    addLabel(*cover_, name_, {.size = 30, .box = {512, 56}, .vAlign = VAlign::Centre}, {58, 120}, 0, TagName);
+    addLabel(*cover_, message_, {.size = 26, .box = {512, 56}, .vAlign = VAlign::Centre}, {58, 64}, 0,
+             TagMessage);
+    if (gid::isPotion(item) || item == gid::Feather) {
+        addButton(*cover_, kUseButton, {450, 120}, [this] { MenuBagGirdIntroduce(); });
+    }
+}
+
+// A potion is drunk in the next frame.
+void CGameBagLayer::MenuBagGirdIntroduce() {
+    if (gid::isPotion(selection_) && atFullHp()) return playSound(SoundJiGuan);
+    playSound(SoundClick);
+    if (selection_ == gid::SmallPotion) {
+        config().setGameBloodSmall(true);
+    } else if (selection_ == gid::BigPotion) {
+        config().setGameBloodBig(true);
+    } else {
+        panel_->setVisible(false);
+        openModal<CGameTransferLayer>(*this);
+    }
+}
+
+void CGameBagLayer::CloseMenu() {
+    playSound(SoundCloseBag);
+    close();
+}
+
+void CGameBagLayer::update(float /*elapsed*/) {
+    CGameConfig& state = config();
+    if (state.getGameTransferClose()) {
+        state.setGameTransferClose(false);
+        panel_->setVisible(true);
+    }
+    if (gold_->refresh() && heroRecord().gold > kMaxGold) {
+        heroRecord().gold = kMaxGold;
+        gold_->refresh();
+    }
+    if (state.getGameBloodSmall()) {
+        state.setGameBloodSmall(false);
+        if (atFullHp()) {
+            playSound(SoundBlood);
+        } else {
+            drink(gid::SmallPotion);
+        }
+    }
+    if (state.getGameBloodBig()) {
+        state.setGameBloodBig(false);
+        drink(gid::BigPotion);
+    }
+}
+
+// One from every entry of that potion.
+void CGameBagLayer::drink(Gid potion) {
+    SGameRole& hero = heroRecord();
+    for (SItems& entry : hero.items) {
+        if (entry.gid != potion) continue;
+        hero.hp = hpAfterPotion(hero.hp, hero.hpMax, potion == gid::BigPotion ? Potion::Big : Potion::Small);
+        --entry.count;
+    }
+    const auto runOut = [potion](SItems entry) { return entry.gid == potion && entry.count <= 0; };
+    // The slots are the bag's first entries, in its order.
+    for (std::size_t i = slots_.size(); i-- > 0;) {
+        if (slots_[i].item != potion) continue;
+        slots_[i].button->childByTag<DigitLabel>(TagCount)->setText(std::to_string(hero.items[i].count));
+        if (runOut(hero.items[i])) removeSlot(i);
+    }
+    if (std::erase_if(hero.items, runOut) == 0) return;
+    config().setGameBloodEmpty(true);
+    selection_ = gid::None;
+    showSelection(false);
+}
+
+// The later cells close up.
+void CGameBagLayer::removeSlot(std::size_t slot) {
+    slots_[slot].button->parent()->removeFromParent();
+    slots_.erase(slots_.begin() + static_cast<std::ptrdiff_t>(slot));
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        engine::log("%zu", i + 1);
+        slots_[i].button->setPosition(BagGirdPos(i + 1));
+    }
+}

@@ -1,0 +1,86 @@
+#include "combat/CGameJiNengLayer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "widgets/CGameAudio.h"
+#include "widgets/SharedSheets.h"
+
+namespace {
+
+constexpr int kTouchPriority = -131;
+
+enum Tag : int { TagPanel = 810, TagLevel = 818, TagGoldCost = 819, TagExpCost = 821, TagGold = 823 };
+
+struct Skill {
+    int SGameRole::*level;
+    const char* icon;
+    const char* name;
+    const char* description;
+    const char* costs;
+};
+// In the order in which they are preferred.
+constexpr std::array kSkills{
+    Skill{&SGameRole::doubleHitLevel, "skill_1.png", "DOUBLEHITSKILLNAME", "DOUBLEHITSKILLDESRIPTION",
+          "DOUBLEHITSKILL"},
+    Skill{&SGameRole::reflectLevel, "skill_2.png", "REFLECTSKILLNAME", "REFLECTSKILLDESRIPTION",
+          "REFLECTSKILL"},
+    Skill{&SGameRole::suckLevel, "skill_3.png", "SUCKSKILLNAME", "SUCKSKILLDESRIPTION", "SUCKSKILL"},
+};
+
+constexpr std::array kCaptions{"SKILLLEVEL", "SKILLLEVELUPGOLD", "SKILLLEVELUPEXP"};
+constexpr int kRowPitch = 86;
+
+TextLook centred(float size, Size box, Color color = kWhite) {
+    return {.size = size, .color = color, .box = box, .align = Align::Centre, .vAlign = VAlign::Centre};
+}
+
+// A row's caption and its number share one box, each at its own end.
+void addRowText(Node& panel, int row, const std::string& text, Align align, int tag = kNoTag) {
+    addLabel(panel, text,
+             {.size = 35, .color = kWhite, .box = {440, 35}, .align = align, .vAlign = VAlign::Centre},
+             {165, 430 - kRowPitch * row}, 0, tag);
+}
+
+// A level that the table lacks has no costs to show.
+void addSkill(Node& panel, const Skill& skill) {
+    addPicture(panel, skill.icon, {236, 628});
+    addLabel(panel, eventXml().text(skill.name), centred(40, {320, 44}), {220, 755});
+    addLabel(panel, eventXml().text(skill.description), {.size = 30, .color = kWhite, .box = {270, 192}},
+             {346, 516});
+
+    const int level = heroRecord().*skill.level;
+    addRowText(panel, 0, std::to_string(level), Align::Right, TagLevel);
+    if (const Record costs = eventXml().child(skill.costs).level(level)) {
+        addRowText(panel, 1, std::to_string(costs.number("GOLD")), Align::Right, TagGoldCost);
+        addRowText(panel, 2, std::to_string(costs.number("EXP")), Align::Right, TagExpCost);
+    }
+}
+
+}  // namespace
+
+CGameJiNengLayer::CGameJiNengLayer()
+    : ModalLayer({.priority = kTouchPriority, .keysOnOpen = std::nullopt, .keysOnClose = std::nullopt}) {}
+
+void CGameJiNengLayer::init() {
+    addSharedSheets();
+    Sprite& panel = addPanel("TONGYONGKUANG_CHANG.png", 0, TagPanel);
+    const float middle = std::trunc(panel.width() / 2);
+    addPicture(panel, "label_name.png", {middle, 782});
+    for (int row = 0; row < std::ssize(kCaptions); ++row) {
+        addPicture(panel, "label_Strengthen.png", {middle, 452 - kRowPitch * row});
+        addRowText(panel, row, eventXml().text(kCaptions[row]), Align::Left);
+    }
+    addLabel(panel, std::to_string(heroRecord().gold), centred(30, {250, 42}, {255, 204, 51}), {150, 890}, 0,
+             TagGold);
+    addButton(panel, {"button_back_1.png", "button_back_1.png"}, {middle, 21}, [this] {
+        playSound(SoundCloseBag);
+        close();
+    });
+
+    const auto learned = [](const Skill& skill) { return heroRecord().*skill.level != 0; };
+    if (const auto* skill = std::ranges::find_if(kSkills, learned); skill != kSkills.end()) {
+        addSkill(panel, *skill);
+    }
+}

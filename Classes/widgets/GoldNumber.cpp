@@ -1,0 +1,23 @@
+#include "widgets/GoldNumber.h"
+
+#include "state/CGameConfig.h"
+#include "widgets/DigitFonts.h"
+
+GoldNumber::GoldNumber()
+    : DigitLabel(std::to_string(heroRecord().gold), digit_font::Coins.picture, digit_font::Coins.glyph),
+      shown_(heroRecord().gold) {
+    setAnchor({1, 0});
+}
+
+GoldNumber& GoldNumber::addTo(Node& panel, Vec2 at, int z, int tag) {
+    GoldNumber& number = panel.addChild(make<GoldNumber>(), z, tag);
+    number.setPosition(at);
+    return number;
+}
+
+bool GoldNumber::refresh() {
+    if (shown_ == heroRecord().gold) return false;
+    shown_ = heroRecord().gold;
+    setText(std::to_string(shown_));
+    return true;
+}
