@@ -19,10 +19,6 @@ constexpr int kTopBarZ = 10;
 constexpr int kMapHolderZ = 20;
 constexpr int kReviveCountTag = 703;
 
-void tickPrincessTimers() {
-    config().TimeUpdate();
-}
-
 Sprite& addCourtPicture(Node& layer, std::string_view file, int z, int tag) {
     Sprite& picture = addPictureFile(layer, file, {}, z, tag);
     picture.setAnchor(kCornerAnchor);
@@ -78,7 +74,7 @@ void CGameHomeLayer::init() {
     if (state.getGameHomeRevive()) beginRevive();
     addBottomBar();
 
-    schedule<&tickPrincessTimers>();
+    schedule<&MapLayer::TimeUpdate>();
     scheduleUpdate();
     engine::textureCache().logContents();
     engine::log("go home ok");

@@ -30,6 +30,9 @@ public:
     void menuGameTaskCallBack();
     void menuStopCallBack();
 
+    // To be scheduled: it keeps the princesses' timers running.
+    static void TimeUpdate() { config().TimeUpdate(); }
+
     const Walker& walker() const { return *hero; }
     // What the logic layer holds now.
     Gid gidOf(Cell cell) const { return gidAt(*logicLayer, cell); }

@@ -125,11 +125,8 @@ void obtainStone(Gid stone) {
     }
 }
 
-bool takePendingLevelUp() {
-    if (!config().getGameRoleLevelUp()) return false;
-    config().setGameRoleLevelUp(false);
+void gainLevelStats() {
     SGameRole& hero = heroRecord();
-    hero.level = std::min(hero.level + 1, hero.maxLevel);
     if (const auto gain = levelStats(hero.level)) {
         hero.hpMax += gain->hp;
         hero.att += gain->att;
@@ -137,6 +134,13 @@ bool takePendingLevelUp() {
         hero.needExp = gain->needExp;
     }
     hero.hp = hero.hpMax;
+}
+
+bool takePendingLevelUp() {
+    if (!config().getGameRoleLevelUp()) return false;
+    config().setGameRoleLevelUp(false);
+    heroRecord().level = std::min(heroRecord().level + 1, heroRecord().maxLevel);
+    gainLevelStats();
     return true;
 }
 

@@ -36,6 +36,8 @@ bool canCross(Gid ground);
 // Marks the stone in every sword and shield line that asks for it.
 void obtainStone(Gid stone);
 
+// Adds what the hero's level brings, and heals him.
+void gainLevelStats();
 // Applies and clears the level-up that a battle left in GameRoleLevelUp. False if there was none.
 bool takePendingLevelUp();
 

@@ -12,13 +12,21 @@ Sprite& addTalkBox(Node& layer, std::string_view speaker, std::string_view text,
     return box;
 }
 
-Sprite& addLootBox(Node& layer, Gid item, std::string_view message) {
+void addGlowingItem(Node& parent, Gid item, Vec2 at) {
     constexpr float kTurnSeconds = 8;
-    auto& box = addPicture(layer, "img_popbg_notice.png", winCentre(), 0, dialogue_tag::Panel);
+    addPicture(parent, "fx_lootbg.png", at).runAction(act::forever(act::rotateBy(kTurnSeconds, 360)));
+    addPicture(parent, smallPicture(item), at);
+}
+
+Sprite& addItemPanel(Node& layer, Gid item, int z) {
+    auto& box = addPicture(layer, "img_popbg_notice.png", winCentre(), z, dialogue_tag::Panel);
     auto& plate = addPicture(box, "img_talkgetbg.png", {104, 192});
-    addPicture(plate, "fx_lootbg.png", plate.size().centre())
-        .runAction(act::forever(act::rotateBy(kTurnSeconds, 360)));
-    addPicture(plate, smallPicture(item), plate.size().centre());
+    addGlowingItem(plate, item, plate.size().centre());
+    return box;
+}
+
+Sprite& addLootBox(Node& layer, Gid item, std::string_view message) {
+    auto& box = addItemPanel(layer, item);
     addLabel(box, message, {23, {64, 64, 64}, {272, 104}, Align::Centre, VAlign::Centre}, {164, 140}, 0,
              dialogue_tag::Text);
     return box;

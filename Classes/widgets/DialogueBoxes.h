@@ -28,6 +28,9 @@ struct SpeechLook {
 Sprite& addTalkBox(Node& layer, std::string_view speaker, std::string_view text, const SpeechLook& look = {});
 // Shows the item; it does not put it in the bag.
 Sprite& addLootBox(Node& layer, Gid item, std::string_view message);
+// The loot box without its text, and the item's picture on its turning glow.
+Sprite& addItemPanel(Node& layer, Gid item, int z = 0);
+void addGlowingItem(Node& parent, Gid item, Vec2 at);
 
 // The caller adds its own confirm button, at `missionBoxButtonPlace`.
 Sprite& addMissionBox(Node& layer, std::string_view text);
