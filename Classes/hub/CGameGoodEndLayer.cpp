@@ -7,6 +7,7 @@ namespace {
 
 constexpr const char* kClosingPicture = "GoodEndOver.png";
 constexpr float kReadingSeconds = 4;
+constexpr Color kNightfall{96, 96, 160};
 
 }  // namespace
 
@@ -39,6 +40,8 @@ void CGameGoodEndLayer::onExit() {
 }
 
 void CGameGoodEndLayer::MenuPriority() {
+    // The words are white, and would be lost on the sunlit court.
+    childByTag(map_tag::TagBackground)->setColor(kNightfall);
     showWords(eventXml().child("GOODEND").record("TELL", ++page_).text());
     scheduleOnce<&CGameGoodEndLayer::GameOver>(kReadingSeconds);
 }
