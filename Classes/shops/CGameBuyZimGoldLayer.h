@@ -2,5 +2,23 @@
 
 #include "widgets/ModalLayer.h"
 
-// UNBUILT
-class CGameBuyZimGoldLayer : public ModalLayer {};
+class CGamePromptDialogBoxLayer;
+class GoldNumber;
+
+// The coin screen: it shows the hero's gold and tells how more is earned. Where the host has a
+// free-coin offer, a button leads to it.
+class CGameBuyZimGoldLayer : public ModalLayer {
+public:
+    CGameBuyZimGoldLayer();
+
+    void init() override;
+    void update(float elapsed) override;
+
+    OPENED_SCREEN(GamePromptDialogBoxLayer, CGamePromptDialogBoxLayer);
+
+private:
+    void menuFreeGoldCallBack();
+    void CloseMenu();
+
+    GoldNumber* gold_ = nullptr;
+};

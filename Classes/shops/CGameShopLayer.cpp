@@ -1,1 +1,186 @@
 #include "shops/CGameShopLayer.h"
+
+#include "hub/CGameTransferLayer.h"
+#include "playfield/MapLayer.h"
+#include "shell/CGamePromptDialogBoxLayer.h"
+#include "shops/Rewards.h"
+#include "shops/ShopPanels.h"
+#include "shops/ShopRules.h"
+#include "widgets/CGameAudio.h"
+
+namespace {
+
+constexpr int kLabelZ = 10;
+constexpr float kLabelShrink = 6;
+
+constexpr ButtonLook kTalkButton{"btn_talk_chat1.png", "btn_talk_chat2.png"};
+constexpr ButtonLook kClaimButton{"btn_talk_get1.png", "btn_talk_get2.png"};
+constexpr ButtonLook kUpgradeButton{"btn_talk_upgrade1.png", "btn_talk_upgrade2.png"};
+
+}  // namespace
+
+std::unique_ptr<Scene> CGameShopLayer::scene() {
+    return engine::sceneOf<CGameShopLayer>();
+}
+
+void CGameShopLayer::init() {
+    addServiceSheets();
+    princess_ = config().getGameShopGID();
+    ShopBackGround();
+    ShopMenu(addTalkPanel());
+    schedule<&CGameShopLayer::MenuPriority>();
+    schedule<&MapLayer::TimeUpdate>();
+}
+
+Record CGameShopLayer::princessRecord() const {
+    return eventXml().floor(kHubFloor).npc(princess_);
+}
+
+int& CGameShopLayer::talkLine() const {
+    return config().getGameShopPrincesss(princess_)->talkLine;
+}
+
+void CGameShopLayer::ShopBackGround() {
+    const Record princess = princessRecord();
+    const bool ready = config().getGameShopPrincesss(princess_)->talkReady;
+    nameText_ = princess.textOr("NAME", "");
+    talkText_ = princess.textOr(ready ? "SHOPTALK" : "NOTREADYSHOPTALK", "");
+}
+
+Sprite& CGameShopLayer::addTalkPanel() {
+    panel_ = &addPicture(*this, "img_popbg_talk.png", {winCentre().x, 270}, 0, TagTalkPanel);
+    ShowLabel(nameText_, {78, 194}, {570, 44}, 30, *panel_, TagName);
+    talkLabel_ = &ShowLabel(talkText_, {78, 88}, {570, 106}, 26, *panel_, TagText, Align::Left, VAlign::Top);
+    return *panel_;
+}
+
+void CGameShopLayer::ShopMenu(Node& panel) {
+    constexpr Vec2 kServicePlace{528, 58};
+    Vec2 talkPlace{306, 58};
+    if (rewardOf(princess_) != nullptr) {
+        addButton(panel, kClaimButton, kServicePlace, [this] { menuReceiveRewardsCallback(); });
+    } else if (princess_ == kUpgradePrincess) {
+        addButton(panel, kUpgradeButton, kServicePlace, [this] { menuUpgradeEquipmentCallback(); });
+    } else if (princess_ != gid::DoorKeeper) {
+        talkPlace.x = panel.width() / 2;
+    }
+    addButton(panel, kTalkButton, talkPlace, [this] { menuTalkCallback(); }).setTag(TagTalkButton);
+}
+
+void CGameShopLayer::menuTalkCallback() {
+    playSound(SoundClick);
+    removePanel();
+    if (ShopTalkContent()) addTalkPanel();
+}
+
+// Moves on to her next line. After the last it closes the screen and answers false.
+bool CGameShopLayer::ShopTalkContent() {
+    const Record line = princessRecord().record("PRINCESSTALK", talkLine());
+    if (!line) {
+        talkLine() = 0;
+        closeScreen();
+        return false;
+    }
+    talkText_ = line.text();
+    ++talkLine();
+    return true;
+}
+
+void CGameShopLayer::ccTouchEnded(const Touch& /*touch*/) {
+    if (talkLine() != 0 && talkLabel_ != nullptr) {
+        playSound(SoundClick);
+        if (!ShopTalkContent()) return;
+        talkLabel_->setText(talkText_);
+    }
+    if (closesOnTap_) menuCloseCallback();
+}
+
+void CGameShopLayer::MenuPriority() {
+    if (!stepCountdown() || !stepSpeedUp()) return;
+    stepUpgradePage();
+    stepExchange();
+    if (config().getGameTransferClose()) {
+        config().setGameTransferClose(false);
+        closeScreen();
+    }
+}
+
+// At the wheel it first puts a prize away, and does not let the player walk out on a spin.
+void CGameShopLayer::menuCloseCallback() {
+    playSound(SoundClick);
+    config().setGameCntNotTwoTimes(0);
+    if (princess_ != kWheelPrincess || wheel_ == Wheel::Ready) return close();
+    if (wheel_ == Wheel::ResultShown) {
+        removeChildByTag(TagItemPopup);
+        wheel_ = Wheel::Ready;
+    }
+}
+
+void CGameShopLayer::closeScreen() {
+    config().setGameCntNotTwoTimes(0);
+    close();
+}
+
+void CGameShopLayer::menuTransferCallback() {
+    if (panel_ != nullptr) panel_->setVisible(false);
+    config().setGameShopTransfer(true);
+    setGameTransferLayer(&openModal<CGameTransferLayer>(*this));
+}
+
+void CGameShopLayer::TurnPromptDialogBox(int code, int z) {
+    setGamePromptDialogBoxLayer(&openPromptBox(*this, code, z));
+}
+
+void CGameShopLayer::removePanel() {
+    if (panel_ != nullptr) panel_->removeFromParent();
+    panel_ = nullptr;
+    talkLabel_ = expLabel_ = nullptr;
+}
+
+Sprite& CGameShopLayer::replacePanel(std::string_view frame, std::string_view title, int tag) {
+    removePanel();
+    panel_ = &addPanel(frame, 0, tag);
+    addTitle(*panel_, title);
+    return *panel_;
+}
+
+void CGameShopLayer::addBackButton(Node& panel, MenuItem::Callback callback) {
+    addButton(panel, kBackButton, {panel.width() / 2, 18}, std::move(callback));
+}
+
+Label& CGameShopLayer::ShowLabel(std::string_view text, Vec2 at, Size box, float size, Node& parent, int tag,
+                                 Align align, VAlign vAlign) {
+    return addLabel(parent, text, {size - kLabelShrink, kBlack, box, align, vAlign}, at, kLabelZ, tag);
+}
+
+Label& CGameShopLayer::ShowNumber(int value, Vec2 at, Size box, float size, Node& parent, int tag) {
+    return addLabel(parent, std::to_string(value), {size, kWhite, box, Align::Right, VAlign::Centre}, at, 0,
+                    tag);
+}
+
+void CGameShopLayer::ShopLabelContent() {
+    talkText_ = princessRecord().textOr("SHOPMESSAGE", talkText_);
+}
+
+Vec2 CGameShopLayer::BagGirdPos(int index, Size cell) {
+    return gridPlace(index, cell, winSize().width);
+}
+
+void CGameShopLayer::ShowMenuNumber(int value, Vec2 at, Node& item, int tag) {
+    addLabel(item, std::to_string(value), {.size = 30, .color = kWhite}, at, 0, tag);
+}
+
+void CGameShopLayer::DeletePlayLabel() {
+    unschedule<&CGameShopLayer::DeletePlayLabel>();
+    wheel_ = Wheel::Ready;
+    DeleteLabel();
+    removeChildByTag(TagPassingNote);
+}
+
+void CGameShopLayer::DeleteLabel() {
+    if (panel_ != nullptr) panel_->removeChildByTag(TagPassingNote);
+}
+
+void CGameShopLayer::CloseShop() {
+    closeScreen();
+}

@@ -1,5 +1,7 @@
 #include "widgets/GoldNumber.h"
 
+#include <algorithm>
+
 #include "state/CGameConfig.h"
 #include "widgets/DigitFonts.h"
 
@@ -18,6 +20,6 @@ GoldNumber& GoldNumber::addTo(Node& panel, Vec2 at, int z, int tag) {
 bool GoldNumber::refresh() {
     if (shown_ == heroRecord().gold) return false;
     shown_ = heroRecord().gold;
-    setText(std::to_string(shown_));
+    setText(std::to_string(std::min(shown_, kMaxGold)));
     return true;
 }

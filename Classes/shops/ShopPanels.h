@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/graphics/Caches.h"
+#include "widgets/ModalLayer.h"
+#include "widgets/SharedSheets.h"
+
+// What several panels of the shops have in common.
+inline constexpr std::string_view kServicePanel = "TONGYONGKUANG.png";
+inline constexpr ButtonLook kBackButton{"button_back_1.png", "button_back_2.png"};
+
+// One picture file, pressed or not.
+constexpr ButtonLook stillButton(std::string_view file) {
+    return {.normal = file, .pressed = file, .source = Pictures::Files};
+}
+
+// For a screen that opens over another, which goes on holding the hardware keys.
+constexpr ModalOptions leavingKeysAlone(int priority, int veilOpacity = 0) {
+    return {priority, std::nullopt, std::nullopt, kBlack, veilOpacity};
+}
+
+// A close button hangs this far over its panel's top edge.
+inline constexpr float kCloseButtonRise = 8;
+
+inline constexpr int kGoldTag = 1010;
+
+inline void addServiceSheets() {
+    addSharedSheets();
+    engine::frameCache().addSheet("bag_y.plist");
+}
+
+// The picture's top is flush with the panel's.
+inline void addTitle(Node& panel, std::string_view frame) {
+    addPicture(panel, frame, {panel.width() / 2, panel.height()}).setAnchor({0.5, 1});
+}
+
+// Left of the button's middle; the price goes on its right.
+inline void addCoin(MenuItem& button) {
+    addPicture(button, "Gold.png", button.size().centre()).setAnchor({1, 0.5});
+}
