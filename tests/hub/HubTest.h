@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "hub/Quests.h"
 #include "state/Hero.h"
+#include "support/FloorPlan.h"
 #include "support/ScreenTest.h"
 
 inline constexpr const char* kAccept = "btn_talk_accept1.png";

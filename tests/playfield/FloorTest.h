@@ -1,28 +1,17 @@
 #pragma once
 
-#include <ostream>
 #include <vector>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "playfield/CGamePlayLayer.h"
+#include "support/FloorPlan.h"
 #include "support/ScreenTest.h"
-
-inline void PrintTo(const Cell& cell, std::ostream* out) {
-    *out << '(' << cell.x << ", " << cell.y << ')';
-}
-
-struct Spawn {
-    Cell cell;
-    std::string floorLeft = "none";
-    std::string letter = "a";
-};
 
 // Plays floors that the test lays out itself.
 class FloorTest : public ScreenTest {
 protected:
-    // The top-left part of a logic layer; the rest is wall.
-    using Rows = std::vector<std::vector<Gid>>;
+    using Rows = PlanRows;
     static constexpr Gid W = gid::Wall;
 
     void layOut(int number, const Rows& rows, const std::vector<Spawn>& spawns = {Spawn{}});
