@@ -163,7 +163,7 @@ void CGamePlayLayer::showEndingText() {
     ending = true;
     Sprite& box = addPicture(*this, "img_popbg_talk.png", {winCentre().x, 270}, 0, TagPanel);
     addLabel(box, config().getGameOverTalk(), {.size = 30, .box = {544, 120}, .align = Align::Centre},
-             {48, 95});
+             {(box.width() - 544) / 2, 95});
 }
 
 void CGamePlayLayer::closeBattleNotice() {

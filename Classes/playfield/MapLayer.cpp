@@ -14,6 +14,16 @@
 #include "widgets/Figures.h"
 #include "widgets/SharedSheets.h"
 
+namespace {
+
+template <class T>
+bool hasChildOf(const Node& parent) {
+    return std::ranges::any_of(
+        parent.children(), [](const auto& child) { return dynamic_cast<const T*>(child.get()) != nullptr; });
+}
+
+}  // namespace
+
 MapLayer::MapLayer(const Manner& mapManner) : manner(mapManner) {
     addSharedSheets();
     engine::frameCache().addSheet("bag_y.plist");
@@ -22,29 +32,18 @@ MapLayer::MapLayer(const Manner& mapManner) : manner(mapManner) {
     config().backKeyOwner = KeyOwner::Map;
     config().setGameTouchPoint(kNoTouchPoint);
     config().setGameCntNotTwoTimes(0);
-    schedule<&MapLayer::claimKeys>();
 }
 
+// A map leaves when the fade ends, long after the next one was built and took the keys.
 void MapLayer::onExit() {
-    config().backKeyOwner = KeyOwner::Title;
+    const Scene* next = engine::director().runningScene();
+    if (next == parent() || !hasChildOf<MapLayer>(*next)) config().backKeyOwner = KeyOwner::Title;
     Layer::onExit();
 }
 
-// The scene that is leaving gives the keys up when the fade ends, long after this one was built.
-void MapLayer::claimKeys() {
-    if (engine::director().isChangingScene() || hasModalScreen()) return;
-    config().backKeyOwner = KeyOwner::Map;
-    unschedule<&MapLayer::claimKeys>();
-}
-
-bool MapLayer::hasModalScreen() const {
-    return std::ranges::any_of(children(), [](const auto& child) {
-        return dynamic_cast<const ModalLayer*>(child.get()) != nullptr;
-    });
-}
-
+// Not every modal screen takes the keys, and a prompt box hands them back while its opener is still up.
 void MapLayer::keyMenuClicked() {
-    if (config().backKeyOwner == KeyOwner::Map && !hasModalScreen()) menuStopCallBack();
+    if (config().backKeyOwner == KeyOwner::Map && !hasChildOf<ModalLayer>(*this)) menuStopCallBack();
 }
 
 void MapLayer::addBackdrop() {

@@ -69,7 +69,6 @@ protected:
     // Plays the marker on a tapped cell; on a blocked one, with the sound of a refusal.
     void showTarget(Cell cell, bool blocked);
     void showPrompt(int boxCode, int z = kScreenZ);
-    bool hasModalScreen() const;
 
     Sprite* background = nullptr;  // holds the map and all that stands on it
     TileMap* tiledMap = nullptr;
@@ -81,7 +80,6 @@ protected:
 
 private:
     void press(Sound sound);
-    void claimKeys();
 
     Manner manner;
 };

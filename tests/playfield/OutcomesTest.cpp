@@ -1,10 +1,12 @@
 #include "FloorTest.h"
+#include "combat/CGameBattleLayer.h"
 #include "combat/CGameUpgradeEquipmentYinDaoLayer.h"
 #include "hub/CGameGoodEndLayer.h"
 #include "hub/CGameHideEndLayer.h"
 #include "hub/CGameNineteenTalkLayer.h"
 #include "hub/CGameTalkLayer.h"
 #include "hub/Quests.h"
+#include "playfield/CellRules.h"
 #include "state/Hero.h"
 
 using testing::ElementsAre;
@@ -76,6 +78,28 @@ TEST_F(Outcomes, ChangeTheCellNowAndAfterARestart) {
         EXPECT_EQ(floor().gidOf(kNext), each.rebuilt);
         EXPECT_THAT(config().homeGids, ElementsAreArray(each.home));
     }
+}
+
+TEST_F(Outcomes, AKeyADoorAndAFightLeadToTheStairs) {
+    heroRecord().att = 5000;
+    layOut(2, {{0}});
+    enter(1, {{0, gid::YellowKey, gid::YellowDoor, 227, gid::StairsUpA}});
+    walkTo(4);
+    game().press("btn_use1.png");
+    walkTo(4);
+    EXPECT_EQ(heroCell().x, 2);
+    game().press("nygj_btn_1.png");
+    EXPECT_EQ(floor().gidOf({3, 0}), gid::None) << "an instant win is settled in its first frame";
+    ASSERT_TRUE(game().waitUntil([this] { return game().shows("btn_confirm_l1.png"); }));
+    game().press("btn_confirm_l1.png");
+    EXPECT_EQ(game().find<CGameBattleLayer>(), nullptr);
+    walkTo(4);
+    game().waitForFade();
+
+    EXPECT_EQ(saved().getMapNumber(), 2);
+    EXPECT_EQ(keysHeld(gid::YellowKey), 0);
+    enter(1);
+    EXPECT_THAT(topRow(5), ElementsAre(0, 0, 0, 227, gid::StairsUpA));
 }
 
 TEST_F(Outcomes, AHandInTakesTheWholeEntryAndEndsTheRivalsQuestToo) {
@@ -241,10 +265,15 @@ TEST_F(Outcomes, TheFinalWinLeadsToItsEndingTenSecondsLaterWhateverIsTapped) {
 
 // The fixture fails on any picture, animation or record that a floor lacks.
 TEST_F(Outcomes, EveryFloorOfTheGameIsBuiltWithTheHeroOnOpenGround) {
-    config().setGame90CengJuQing(true);
-    config().setGameMonsterDUBO(true);
-    for (int number = 1; number <= kTopFloor; ++number) {
-        enter(number);
-        EXPECT_EQ(floor().gidOf(heroCell()), gid::None) << number;
+    for (const Size window : {kShortWindow, kTallWindow}) {
+        start(window);
+        config().setGame90CengJuQing(true);
+        config().setGameMonsterDUBO(true);
+        for (int number = 1; number <= kTopFloor; ++number) {
+            enter(number);
+            EXPECT_EQ(walkCodeOf(floor().gidOf(heroCell())), walk_code::Free) << number;
+            game().wait(1);
+            look(floorName(number));
+        }
     }
 }

@@ -244,7 +244,6 @@ TEST_F(Stairs, LeadToTheSpawnOfTheirLetterAndTheNewFloorOwnsTheKeys) {
         const int musicStarts = engine::audio().musicStarts();
         walkTo(1);
         game().waitForFade();
-        game().step();
         EXPECT_EQ(floor().floor(), 13);
         EXPECT_EQ(heroCell().x, column);
         EXPECT_EQ(engine::audio().musicStarts(), musicStarts);
