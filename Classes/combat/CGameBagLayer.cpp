@@ -88,10 +88,10 @@ MenuItem& CGameBagLayer::addCell(Gid item, std::size_t cell) {
     const std::string& picture = smallPicture(item);
     // A cell may move, so its button is looked up by its menu's tag when it is tapped.
     const int tag = TagFirstCell + static_cast<int>(cell);
-    return addButton(
-        *panel_, {picture, picture}, BagGirdPos(cell),
-        [this, item, tag] { MenuBagGird(item, panel_->childByTag(tag)->children().front()->position()); }, 0,
-        tag);
+    const auto choose = [this, item, tag] {
+        MenuBagGird(item, panel_->childByTag(tag)->children().front()->position());
+    };
+    return addButton(*panel_, {picture, picture}, BagGirdPos(cell), choose, 0, tag);
 }
 
 void CGameBagLayer::showSelection(bool shown) {

@@ -65,6 +65,7 @@ CGameJiNengLayer::CGameJiNengLayer()
 
 void CGameJiNengLayer::init() {
     addSharedSheets();
+    engine::frameCache().addSheet("bag_y.plist");
     Sprite& panel = addPanel("TONGYONGKUANG_CHANG.png", 0, TagPanel);
     const float middle = std::trunc(panel.width() / 2);
     addPicture(panel, "label_name.png", {middle, 782});

@@ -10,13 +10,13 @@
 #include "shell/NoticePanel.h"
 #include "widgets/CGameAudio.h"
 #include "widgets/DigitFonts.h"
+#include "widgets/FileButton.h"
 #include "widgets/SharedSheets.h"
 
 namespace {
 
 enum Tag : int { TagName = 702, TagMessage = 704, TagPanel = 909 };
 constexpr int kPanelZ = 100;
-constexpr int kButtonZ = 1;
 
 constexpr Color kInk{64, 64, 64};
 constexpr Color kGreyedOut{166, 166, 166};
@@ -73,10 +73,8 @@ void CGameKuangLayer::KuangOrganPrompt() {
     addLabel(panel, monsterRecord(met_).text(gid::isDoor(met_) ? "MESSAGE" : "ASKMESSAGE"),
              {.size = 23, .color = kInk, .box = {272, 104}, .vAlign = VAlign::Centre}, {164, 140}, 0,
              TagMessage);
-    addButton(
-        panel, kUseButton, {336, 76}, [this] { useItem(); }, kButtonZ);
-    addButton(
-        panel, kNoButton, {124, 76}, [this] { menuCloseCallback(); }, kButtonZ);
+    addButton(panel, kUseButton, {336, 76}, [this] { useItem(); });
+    addButton(panel, kNoButton, {124, 76}, [this] { menuCloseCallback(); });
 }
 
 void CGameKuangLayer::KuangBattlePrompt() {
@@ -93,8 +91,7 @@ void CGameKuangLayer::KuangBattlePrompt() {
         addDigitsRight(panel, std::to_string(value), digit_font::StatBig, {496, y}, 0, TagMessage);
     }
     addAttackButtons(panel, allowsInstantWin(effectiveAtt(), stats));
-    addButton(
-        panel, kCloseButton, {508, 516}, [this] { menuCloseCallback(); }, kButtonZ);
+    addButton(panel, kCloseButton, {508, 516}, [this] { menuCloseCallback(); });
 }
 
 void CGameKuangLayer::addPortrait(Node& panel, int rating) {
@@ -111,9 +108,7 @@ void CGameKuangLayer::addPortrait(Node& panel, int rating) {
 
 void CGameKuangLayer::addAttackButtons(Node& panel, bool instantWin) {
     const auto add = [&](BattleMode mode, std::string_view normal, std::string_view pressed, float x) {
-        const ButtonLook look{.normal = normal, .pressed = pressed, .source = Pictures::Files};
-        return &addButton(
-            panel, look, {x, 87}, [this, mode] { attack(mode); }, kButtonZ);
+        return &addButton(panel, fileButton(normal, pressed), {x, 87}, [this, mode] { attack(mode); });
     };
     add(BattleMode::Normal, "ptgj_btn_1.png", "ptgj_btn_2.png", 161);
     add(BattleMode::AllCritical, "kbgj_btn_1.png", "kbgj_btn_2.png", panel.width() / 2);
