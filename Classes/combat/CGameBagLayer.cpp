@@ -79,8 +79,9 @@ void CGameBagLayer::addCells() {
     for (const SItems& entry : heroRecord().items) {
         if (slots_.size() == kEntriesShown) break;
         MenuItem& button = addCell(entry.gid, slots_.size() + 1);
-        addDigitsRight(button, std::to_string(entry.count), digit_font::BagCount, {80, 8}, 1, TagCount);
-        slots_.push_back({entry.gid, &button});
+        DigitLabel& count =
+            addDigitsRight(button, std::to_string(entry.count), digit_font::BagCount, {80, 8}, 1, TagCount);
+        slots_.push_back({entry.gid, &button, &count});
     }
 }
 
@@ -170,6 +171,14 @@ void CGameBagLayer::update(float /*elapsed*/) {
         state.setGameBloodBig(false);
         drink(gid::BigPotion);
     }
+    UpdateBagGirdNumber();
+}
+
+// The step that was under way when the bag opened may still pick up a potion.
+void CGameBagLayer::UpdateBagGirdNumber() {
+    for (const Slot& slot : slots_) {
+        if (gid::isPotion(slot.item)) slot.count->setText(std::to_string(bagCount(slot.item)));
+    }
 }
 
 // One from every entry of that potion.
@@ -183,8 +192,6 @@ void CGameBagLayer::drink(Gid potion) {
     const auto runOut = [potion](SItems entry) { return entry.gid == potion && entry.count <= 0; };
     // The slots are the bag's first entries, in its order.
     for (std::size_t i = slots_.size(); i-- > 0;) {
-        if (slots_[i].item != potion) continue;
-        slots_[i].button->childByTag<DigitLabel>(TagCount)->setText(std::to_string(hero.items[i].count));
         if (runOut(hero.items[i])) removeSlot(i);
     }
     if (std::erase_if(hero.items, runOut) == 0) return;

@@ -17,6 +17,7 @@ private:
     struct Slot {
         Gid item;
         MenuItem* button;
+        DigitLabel* count;
     };
 
     void addCells();
@@ -27,6 +28,7 @@ private:
     void MenuBagGirdIntroduce();
     void CloseMenu();
     void drink(Gid potion);
+    void UpdateBagGirdNumber();
     void removeSlot(std::size_t slot);
 
     Sprite* panel_ = nullptr;

@@ -342,6 +342,23 @@ TEST_F(FightTest, CancelTellsTheTalkAndLowersTheGuard) {
     EXPECT_TRUE(monsterStands());
 }
 
+TEST_F(FightTest, FightThatFollowsATalkTakesTheTalkBoxWithIt) {
+    begin();
+    enterFloorWith(gid::FirstMonster);
+    meet();
+    for (int line = 0; line < 10 && !game().shows(kAllCritical); ++line) game().tap({320, 270});
+    look("encounter-after-talk");
+    game().press(kAllCritical);
+    for (int blow = 0; blow < 20 && !game().shows(kOk); ++blow) {
+        game().tap(kAnywhere);
+        game().wait(3.1);
+    }
+    game().press(kOk);
+    EXPECT_EQ(game().find<ModalLayer>(), nullptr);
+    EXPECT_EQ(config().getGameCntNotTwoTimes(), 0);
+    EXPECT_EQ(saved().hero().gold, 50 + readMonster(gid::FirstMonster).gold);
+}
+
 TEST_F(FightTest, UseSpendsWhatOpensTheWay) {
     struct Case {
         Gid barrier;
