@@ -29,6 +29,6 @@ void CGameBuyGoldLayer::addBackButton(Node& panel, const SButton& pictures, Vec2
                                       MenuItem::Callback callback) {
     const std::string normal = pictureFile(pictures.normal);
     const std::string pressed = pictureFile(pictures.selected);
-    MenuItem& button = addButton(panel, {normal, pressed, {}, Pictures::Files}, at, std::move(callback));
+    MenuItem& button = addButton(panel, fileButton(normal, pressed), at, std::move(callback));
     addPictureFile(button, pictureFile(config().getGameBackPic()), button.size().centre());
 }

@@ -69,13 +69,11 @@ void CGameShopLayer::ShowReceiveRewardsAction(Gid picture) {
 
 void CGameShopLayer::ShopShowTime(const TimedReward& reward) {
     config().setGameShopTimeTypeNumber(reward.timer);
-    const bool isBuff = reward.buff != nullptr;
-    closesOnTap_ = isBuff;
+    closesOnTap_ = reward.buff != nullptr;
 
     Sprite& popup = addRewardPopup(reward.picture, TagCountdownPopup);
-    const float left = isBuff ? 158 : 162;
-    ShowLabel(princessRecord().textOr("NOTREADYSHOPTALK", ""), {left, 190}, {276, 50}, 26, popup, TagText);
-    ShowLabel(eventXml().text("LEFTTIME"), {left, 146}, {276, 50}, 26, popup, TagText);
+    ShowLabel(princessRecord().textOr("NOTREADYSHOPTALK", ""), {162, 190}, {276, 50}, 26, popup, TagText);
+    ShowLabel(eventXml().text("LEFTTIME"), {162, 146}, {276, 50}, 26, popup, TagText);
     shownSeconds_ = std::max(secondsLeft(), 0);
     countdown_ = &addDigits(popup, countdownText(shownSeconds_), digit_font::Time, {426, 160}, 0, TagTime);
     countdown_->setAnchor({1, 0});

@@ -21,8 +21,8 @@ struct Skill {
 // Indexed by the skill type.
 constexpr std::array kSkills{
     Skill{&CGameConfig::getGameHomePrincess6, &SGameRole::suckLevel, "SUCKSKILL", "skill_3.png"},
-    Skill{&CGameConfig::getGameHomePrincess9, &SGameRole::doubleHitLevel, "DOUBLEHITSKILL", "skill_2.png"},
-    Skill{&CGameConfig::getGameHomePrincess21, &SGameRole::reflectLevel, "REFLECTSKILL", "skill_1.png"},
+    Skill{&CGameConfig::getGameHomePrincess9, &SGameRole::doubleHitLevel, "DOUBLEHITSKILL", "skill_1.png"},
+    Skill{&CGameConfig::getGameHomePrincess21, &SGameRole::reflectLevel, "REFLECTSKILL", "skill_2.png"},
 };
 constexpr int kDoubleHit = 1;
 
@@ -40,7 +40,7 @@ void CGameShopLayer::menuSkillCallback() {
     FindXMLSkillMessage();
 
     Sprite& panel = replacePanel(kServicePanel, "title_jn_TOP.png", TagSkillPanel);
-    addPicture(panel, "label_name.png", {panel.width() / 2, 448});
+    addPicture(panel, "label_lessons.png", {panel.width() / 2, 448});
     addPicture(panel, kSkills[picturedSkill()].picture, {166, 306});
     constexpr std::array<float, 3> kNumberY{314, 258, 204};
     for (int row = 0; row < std::ssize(kNumberY); ++row) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/graphics/Caches.h"
+#include "widgets/FileButton.h"
 #include "widgets/ModalLayer.h"
 #include "widgets/SharedSheets.h"
 
@@ -10,7 +11,7 @@ inline constexpr ButtonLook kBackButton{"button_back_1.png", "button_back_2.png"
 
 // One picture file, pressed or not.
 constexpr ButtonLook stillButton(std::string_view file) {
-    return {.normal = file, .pressed = file, .source = Pictures::Files};
+    return fileButton(file, file);
 }
 
 // For a screen that opens over another, which goes on holding the hardware keys.

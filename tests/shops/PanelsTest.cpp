@@ -152,6 +152,7 @@ TEST_F(PanelsTest, EveryTeacherAtHomeGivesALessonUntilOneRefuses) {
     hero().exp = 6;
     visit(6).menuSkillCallback();
     look("skills");
+    EXPECT_TRUE(game().shows("skill_1.png"));  // the double hit, whose prices it shows
     game().press(kYes);
     EXPECT_EQ(std::tuple(hero().suckLevel, hero().doubleHitLevel, hero().reflectLevel), std::tuple(1, 1, 0));
     EXPECT_EQ(hero().gold + hero().exp, 0);
