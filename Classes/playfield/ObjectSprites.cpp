@@ -82,7 +82,10 @@ struct Builder {
     Sprite& questGiver(std::string_view helpWords) const {
         Sprite& sprite = person(id, TagTalkBubble);
         const float height = sprite.height() * (id == kTallPrincess ? 0.8F : 1);
-        if (config().showsBubble(id)) addTalkBubble(sprite, helpWords, {0, height}, TagTalkBubble);
+        if (!config().showsBubble(id)) return sprite;
+        Sprite& bubble = addTalkBubble(sprite, helpWords, {0, height}, TagTalkBubble);
+        // In the first column half of it would hang off the screen.
+        bubble.setPosition({std::max(0.0F, bubble.width() / 2 - sprite.boundsInParent().left()), height});
         return sprite;
     }
 

@@ -173,11 +173,11 @@ TEST_F(Outcomes, TheRematchWaitsForTheGamblersDefeatEvenIfItsResultIsNeverClosed
 }
 
 TEST_F(Outcomes, ATextAfterABattleClosesOnATapThatMovesNobody) {
-    for (const Gid beaten : {gid::DuelPrincess, gid::Gambler}) {
+    for (const auto& [beaten, setText] : {std::pair{gid::DuelPrincess, &CGameConfig::setGameBattleOverBlack},
+                                          {gid::Gambler, &CGameConfig::setGameBattleOverTalk}}) {
         enter(28, {{0, 0}});
         config().setGameBattleOverMonsterName("对手");
-        config().setGameBattleOverTalk("后会有期。");
-        config().setGameBattleOverBlack("后会有期。");
+        (config().*setText)("后会有期。");
         report(kResultClosed, beaten, kNext);
         look("after-" + std::to_string(beaten));
         EXPECT_TRUE(game().shows("后会有期。"));
@@ -189,8 +189,9 @@ TEST_F(Outcomes, ATextAfterABattleClosesOnATapThatMovesNobody) {
 
 TEST_F(Outcomes, ABubbleGoesWhenItsQuestIsAccepted) {
     for (const auto& [number, princess] : {std::pair{1, 1}, {86, 20}}) {
-        enter(number, {{0, princess}});
+        enter(number, {{0}, {princess}});
         EXPECT_TRUE(game().shows(eventXml().text("FIRSTHELPWORDS")));
+        EXPECT_GE(game().find("Talkpaopao.png")->boundsInWorld().left(), 0);
         config().dismissBubble(princess);
         game().step();
         EXPECT_FALSE(game().shows("Talkpaopao.png"));
@@ -249,13 +250,12 @@ TEST_F(Outcomes, TheFinalWinLeadsToItsEndingTenSecondsLaterWhateverIsTapped) {
         enter(100, {{0, gid::FinalBoss, 22, gid::Captor}, {gid::StairsDownA}});
         EXPECT_EQ(floor().objectAt({2, 0}) != nullptr, rival == gid::DarkKnight);
         EXPECT_EQ(floor().objectAt({3, 0}) != nullptr, rival == gid::Doomsday);
-        config().setGameOverTalk("终。");
         report(kWon, opponent, kNext);
         look("ending-text");
         walkTo(0, 1);
         walkTo(0, 1);
         game().wait(9.5);
-        EXPECT_TRUE(game().shows("终。"));
+        EXPECT_TRUE(game().shows(config().getGameOverTalk()));
         game().wait(0.5);
         EXPECT_EQ(config().getMapNumber(), kGameFinished);
         EXPECT_EQ(game().find<CGameGoodEndLayer>() != nullptr, opponent == gid::FinalBoss);
@@ -269,6 +269,7 @@ TEST_F(Outcomes, EveryFloorOfTheGameIsBuiltWithTheHeroOnOpenGround) {
         start(window);
         config().setGame90CengJuQing(true);
         config().setGameMonsterDUBO(true);
+        config().setcsDoorvalue(" ");
         for (int number = 1; number <= kTopFloor; ++number) {
             enter(number);
             EXPECT_EQ(walkCodeOf(floor().gidOf(heroCell())), walk_code::Free) << number;

@@ -167,6 +167,23 @@ TEST_F(PickingUp, AnItemEndsTheWalkWithANoticeThatOnlyItsButtonCloses) {
     EXPECT_EQ(heroRecord().bombCount, 1);
 }
 
+TEST_F(PickingUp, EveryItemsTextFitsItsBox) {
+    std::vector<std::pair<int, Gid>> finds{{1, gid::Bomb}};
+    for (Gid item = gid::SmallPotion; item <= gid::MagmaShoes; ++item) finds.emplace_back(1, item);
+    for (int number = 1; number <= kTopFloor; ++number) {
+        for (const Gid chest : {gid::Chest1, gid::Chest2}) {
+            if (eventXml().floor(number).npc(chest)) finds.emplace_back(number, chest);
+        }
+    }
+    for (const auto& [number, item] : finds) {
+        config().getGameMapStructs(number)->removed.clear();
+        enter(number, {{0, item}});
+        walkTo(1);
+        EXPECT_EQ(game().shows("fx_lootbg.png"), item != gid::Flower) << item;
+        look("item");
+    }
+}
+
 TEST_F(PickingUp, EachPassageItemOpensItsOwnGround) {
     enter(1, {{0, gid::Flippers, gid::Water, gid::MagmaShoes, gid::Lava, gid::Wings, gid::Sky}});
     for (const int item : {1, 3, 5}) {
