@@ -1,12 +1,12 @@
 #include "hub/CGameHomeLayer.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/graphics/Caches.h"
 #include "platform/Vorlix_android.h"
+#include "shell/TipsLayer.h"
 #include "state/AnimatePacker.h"
 #include "state/Hero.h"
 #include "widgets/CGameAudio.h"
@@ -18,6 +18,7 @@ namespace {
 constexpr int kTopBarZ = 10;
 constexpr int kMapHolderZ = 20;
 constexpr int kReviveCountTag = 703;
+constexpr std::size_t kWindow568Flag = 2;  // the only window with room for the hints
 
 Sprite& addCourtPicture(Node& layer, std::string_view file, int z, int tag) {
     Sprite& picture = addPictureFile(layer, file, {}, z, tag);
@@ -73,6 +74,7 @@ void CGameHomeLayer::init() {
     addTargetMarker(0);
     if (state.getGameHomeRevive()) beginRevive();
     addBottomBar();
+    if (state.screenFlags[kWindow568Flag]) addChild(make<TipsLayer>(), kMapHolderZ);
 
     schedule<&MapLayer::TimeUpdate>();
     scheduleUpdate();

@@ -8,31 +8,27 @@
 #include "hub/PrincessBubbles.h"
 #include "shops/CGameShopBuyLayer.h"
 #include "shops/CGameShopLayer.h"
+#include "shops/Rewards.h"
 #include "state/Hero.h"
 #include "widgets/Figures.h"
 
 namespace {
 
 constexpr Gid kStillPrincess = 14;
+constexpr std::array kGroundTiles{426, 476};
 constexpr int kChatPictures = 4;
 constexpr int kWelcomeCrosses = 3;
 
-// Whose timed reward a timer is, and the bubble that announces it.
-struct Reward {
-    int timer;
+// The bubble that announces a princess's timed reward.
+struct RewardBubble {
     Gid princess;
     bubble::Index picture;
-};
-constexpr std::array kRewards{
-    Reward{0, 2, bubble::YellowKey}, Reward{2, 4, bubble::Def},      Reward{3, 5, bubble::RedKey},
-    Reward{4, 8, bubble::BlueGem},   Reward{5, 12, bubble::BlueKey}, Reward{6, 15, bubble::Potion},
-    Reward{7, 16, bubble::Att},      Reward{8, 18, bubble::RedGem},  Reward{11, 20, bubble::Miss},
-    Reward{12, 13, bubble::Exp},     Reward{13, 10, bubble::Gold},
-};
 
-SGameTime& timerAt(int index) {
-    return *config().getGameShopPrincessTimes(index);
-}
+    const SGameTime& timer() const { return *config().getGameShopPrincessTimes(rewardOf(princess)->timer); }
+};
+constexpr auto kRewardBubbles = std::to_array<RewardBubble>({
+    {2, bubble::YellowKey}, {4, bubble::Def}, {5, bubble::RedKey}, {8, bubble::BlueGem}, {10, bubble::Gold}, {12, bubble::BlueKey},
+    {13, bubble::Exp}, {15, bubble::Potion}, {16, bubble::Att}, {18, bubble::RedGem}, {20, bubble::Miss}});
 
 // Princess 21 has no cell: she stands on her twin's.
 bool hasOwnCell(Gid id) {
@@ -40,7 +36,7 @@ bool hasOwnCell(Gid id) {
 }
 
 bool isFixture(Gid id) {
-    return id == gid::Wall || id == gid::HubExit || id == 426 || id == 476;
+    return id == gid::Wall || id == gid::HubExit || std::ranges::count(kGroundTiles, id) > 0;
 }
 
 // Calls visit(princess) for whoever lives on the cell of that GID.
@@ -71,11 +67,11 @@ void resumeChat(Node* figure) {
 }
 
 void addFirstBubble(Node& figure, Gid princess, int chatPicture, int delay) {
-    const auto* reward = std::ranges::find(kRewards, princess, &Reward::princess);
+    const auto* reward = std::ranges::find(kRewardBubbles, princess, &RewardBubble::princess);
     if (princess == gid::DoorKeeper && !config().getGame0CengDoor()) {
         addTalkBubble(figure, eventXml().text("FIRSTASKWORDS"), {figure.width() / 2 - 8, figure.height()},
                       TagRewardBubble);
-    } else if (reward != kRewards.end() && timerAt(reward->timer).ready) {
+    } else if (reward != kRewardBubbles.end() && reward->timer().ready) {
         AddPaopaoother(reward->picture, figure, delay);
     } else {
         AddPaopao(chatPicture, figure, delay);
@@ -139,14 +135,15 @@ void CGameHomeLayer::addPrincess(Gid princess, Cell cell, int z, int variant) {
 
 void CGameHomeLayer::updateBubbles() {
     if (std::exchange(doorKeeperBubblePending, false)) resumeChat(figureOf(gid::DoorKeeper));
-    for (const Reward& reward : kRewards) {
-        const SGameTime& time = timerAt(reward.timer);
+    for (const RewardBubble& reward : kRewardBubbles) {
+        const SGameTime& time = reward.timer();
         Node* figure = figureOf(reward.princess);
         if (time.claimed) resumeChat(figure);
-        if (time.ready && takeBubble(figure, TagChatBubble))
+        if (time.ready && takeBubble(figure, TagChatBubble)) {
             AddPaopaoother(reward.picture, *figure, randomBubbleDelay());
+        }
     }
-    for (int i = 0; i < CGameConfig::kTimerCount; ++i) timerAt(i).claimed = false;
+    for (int i = 0; i < CGameConfig::kTimerCount; ++i) config().getGameShopPrincessTimes(i)->claimed = false;
 }
 
 void CGameHomeLayer::TurnShop(Gid id) {
