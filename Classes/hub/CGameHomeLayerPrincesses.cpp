@@ -26,9 +26,17 @@ struct RewardBubble {
 
     const SGameTime& timer() const { return *config().getGameShopPrincessTimes(rewardOf(princess)->timer); }
 };
-constexpr auto kRewardBubbles = std::to_array<RewardBubble>({
-    {2, bubble::YellowKey}, {4, bubble::Def}, {5, bubble::RedKey}, {8, bubble::BlueGem}, {10, bubble::Gold}, {12, bubble::BlueKey},
-    {13, bubble::Exp}, {15, bubble::Potion}, {16, bubble::Att}, {18, bubble::RedGem}, {20, bubble::Miss}});
+constexpr auto kRewardBubbles = std::to_array<RewardBubble>({{2, bubble::YellowKey},
+                                                             {4, bubble::Def},
+                                                             {5, bubble::RedKey},
+                                                             {8, bubble::BlueGem},
+                                                             {10, bubble::Gold},
+                                                             {12, bubble::BlueKey},
+                                                             {13, bubble::Exp},
+                                                             {15, bubble::Potion},
+                                                             {16, bubble::Att},
+                                                             {18, bubble::RedGem},
+                                                             {20, bubble::Miss}});
 
 // Princess 21 has no cell: she stands on her twin's.
 bool hasOwnCell(Gid id) {

@@ -47,14 +47,14 @@ protected:
         }
         throw DriveError("not on this map: " + std::to_string(id));
     }
-    // Agrees to everything and wins every fight until the map is clear again.
+    // Agrees to everything and fights every fight until the map is clear again.
     void goAlong() {
         constexpr int kMostTurns = 200;
         for (int turn = 0; turn < kMostTurns; ++turn) {
             game().wait(0.1);
             if (isOpen<CGameBattleLayer>() && fightOn()) continue;
             if (!isOpen<ModalLayer>()) return;
-            const auto buttons = {kAccept, kConfirm, "ptgj_btn_1.png"};
+            const auto buttons = {kAccept, kConfirm, "ptgj_btn_1.png", "btn_back_s1.png"};
             const auto* button =
                 std::ranges::find_if(buttons, [&](const char* name) { return game().shows(name); });
             button != buttons.end() ? game().press(*button) : tap();
@@ -112,6 +112,28 @@ TEST_F(Adventure, ANewGameLeadsPastTheDoorKeeperToTheFirstFloorAndBack) {
     look("first-log");
     EXPECT_TRUE(game().shows(eventXml().child("MISSIONDESCRIPTION").npc(1).text("RUNNINGMESSAGE")));
     EXPECT_EQ(saved().getMapNumber(), kHubFloor);
+}
+
+TEST_F(Adventure, TheFeatherAndALostFightBothLeadHome) {
+    config().getGameMapStructs(kHubFloor)->visited = true;
+    visit(10, {gid::FirstBoss});
+    for (const char* button :
+         {"btn_main_pack1.png", "fly_y.png", "btn_packuse1.png", "storey_0_1.png", "btn_confirm_s1.png"}) {
+        game().press(button);
+    }
+    game().waitForFade();
+    game().step();
+    ASSERT_TRUE(isOpen<CGameHomeLayer>());
+    EXPECT_EQ(config().backKeyOwner, KeyOwner::Map);
+
+    heroRecord().hp = 1;
+    visit(10, {gid::FirstBoss});
+    approach(gid::FirstBoss);
+    goAlong();
+    ASSERT_TRUE(isOpen<CGameHomeLayer>());
+    EXPECT_TRUE(game().waitUntil([&] { return map().walker().isVisible(); }));
+    EXPECT_EQ(saved().getMapNumber(), kHubFloor);
+    EXPECT_EQ(heroRecord().hp, heroRecord().hpMax);
 }
 
 TEST_F(Adventure, ThingsThatLieAboutEndTheirQuests) {
