@@ -17,7 +17,8 @@ int truncated(double value) {
 int scaled(int own, int heroValue, std::optional<int> percentage) {
     if (!percentage) return own;
     const long long value = heroValue;
-    return truncated(static_cast<double>(own + value + value * *percentage / 100));
+    return static_cast<int>(
+        std::clamp<long long>(own + value + value * *percentage / 100, -kLargest, kLargest));
 }
 
 Fighter scaledStats(const Monster& monster, const Fighter& base, auto counted) {
