@@ -115,7 +115,8 @@ TEST_F(Story, EachIntroductionKeepsOnlyItsOwnZoneLoaded) {
 }
 
 TEST_F(Story, TheGoodEndingOpensTheSecondRound) {
-    config().setGameReStart(false);
+    config().homeGids = {1};
+    game().show(CGameHomeLayer::scene);
     config().setMapNumber(kGameFinished);
     game().show(CGameGoodEndLayer::scene);
     EXPECT_EQ(audio().music(), "GameEnd.mp3");
@@ -129,7 +130,8 @@ TEST_F(Story, TheGoodEndingOpensTheSecondRound) {
     EXPECT_FALSE(engine::textureCache().contains("GoodEndOver.png"));
 
     continueFromTitle();
-    EXPECT_TRUE(isOpen<CGameHomeLayer>());
+    ASSERT_TRUE(isOpen<CGameHomeLayer>());
+    EXPECT_EQ(game().find<CGameHomeLayer>()->figureOf(1), nullptr) << "everybody is to be rescued again";
     EXPECT_TRUE(saved().isRound2);
 }
 
