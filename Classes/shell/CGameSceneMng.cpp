@@ -13,6 +13,7 @@
 #include "shell/CGameLoadingLayer.h"
 #include "shell/CGamePromptDialogBoxLayer.h"
 #include "widgets/CGameAudio.h"
+#include "widgets/ZoneSheets.h"
 
 namespace {
 
@@ -21,10 +22,7 @@ void arriveFrom(int floor) {
 }
 
 void continueOnFloor(int floor) {
-    const Zone& zone = zoneOfFloor(floor);
-    config().setMapcnt(zone.number);
-    engine::frameCache().addSheet(zone.monsterSheet);
-    engine::frameCache().addSheet(zone.tileSheet);
+    loadZoneSheets(zoneOfFloor(floor));
     arriveFrom(floor - 1);
     fadeToScene(CGamePlayLayer::scene());
 }
