@@ -8,7 +8,7 @@ class CGameEventLayer : public ModalLayer {
 public:
     static std::unique_ptr<Scene> scene();
 
-    CGameEventLayer() : ModalLayer({.keysOnOpen = std::nullopt, .keysOnClose = std::nullopt}) {}
+    CGameEventLayer() : ModalLayer(leavingKeysAlone()) {}
 
     void init() override;
 

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/graphics/Caches.h"
 #include "platform/Vorlix_android.h"
@@ -57,7 +56,7 @@ void CGameHomeLayer::init() {
     engine::log("go home");
     CGameConfig& state = config();
     state.setGameReStart(false);
-    engine::random::seed(static_cast<unsigned>(engine::clock::seconds()));
+    engine::random::seedFromClock();
     if (SGameRole& record = heroRecord(); effectiveHp() == record.hpMax) record.hp = record.hpMax;
 
     addCourt();

@@ -6,7 +6,7 @@
 // second of them.
 class CGameNineteenTalkLayer : public ModalLayer {
 public:
-    CGameNineteenTalkLayer() : ModalLayer({.keysOnOpen = std::nullopt, .keysOnClose = std::nullopt}) {}
+    CGameNineteenTalkLayer() : ModalLayer(leavingKeysAlone()) {}
 
     void init() override;
     void ccTouchEnded(const Touch& touch) override;

@@ -4,6 +4,7 @@
 
 #include "combat/CGameKuangLayer.h"
 #include "hub/Quests.h"
+#include "shell/NoticePanel.h"
 #include "state/Hero.h"
 #include "widgets/CGameAudio.h"
 #include "widgets/SharedSheets.h"
@@ -123,7 +124,7 @@ bool CGameTalkLayer::leavesAfterTalk() const {
 void CGameTalkLayer::sayFarewell() {
     auto& box = addMissionBox(*this, record().textOr("TASKBLACK", ""));
     // The button lies behind the layer's own handler: a tap on it closes the box like any other.
-    ::addButton(box, kLongConfirmButton, missionBoxButtonPlace(box), raiseBothFlags);
+    ::addButton(box, kOkButton, missionBoxButtonPlace(box), raiseBothFlags);
     raiseBothFlags();
     closeOnNextTap();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "hub/Quests.h"
+#include "shell/NoticePanel.h"
 #include "state/Hero.h"
 #include "widgets/CGameAudio.h"
 #include "widgets/SharedSheets.h"
@@ -72,7 +73,7 @@ void CGameTaskLayer::showMissionBox() {
     handInPending_ = true;
     removePanel();
     auto& box = addMissionBox(*this, record().text("TASKBLACK"));
-    addButton(box, kLongConfirmButton, missionBoxButtonPlace(box), [this] { menuCloseOtherCallback(); });
+    addButton(box, kOkButton, missionBoxButtonPlace(box), [this] { menuCloseOtherCallback(); });
 }
 
 void CGameTaskLayer::TaskMessage(const char* itemElement, const char* textElement) {

@@ -5,16 +5,18 @@
 #include "shell/CGamePromptDialogBoxLayer.h"
 #include "widgets/BoxCodes.h"
 #include "widgets/CGameAudio.h"
+#include "widgets/GoldNumber.h"
 #include "widgets/SharedSheets.h"
 #include "widgets/ZoneSheets.h"
 
 namespace {
 
 constexpr int kPriority = -131;  // ahead of the bag's buttons
+constexpr int kButtonLead = 3;
 constexpr int kHubButton = 0;
 constexpr int kLockedButton = kZoneCount + 1;
 constexpr int kButtonsPerRow = 3;
-constexpr TextLook kGoldLook{30, {255, 204, 51}, {250, 42}, Align::Centre, VAlign::Centre};
+constexpr int kCardMenuTag = 429;
 
 // The hub's card lacks the first of a zone's three looks, and the locked card has only one.
 std::string cardPicture(int button, int look) {
@@ -25,7 +27,7 @@ std::string cardPicture(int button, int look) {
 }  // namespace
 
 CGameTransferLayer::CGameTransferLayer()
-    : ModalLayer({.priority = kPriority, .keysOnOpen = std::nullopt, .keysOnClose = std::nullopt}) {}
+    : ModalLayer(leavingKeysAlone({.priority = kPriority, .buttonLead = kButtonLead})) {}
 
 Vec2 CGameTransferLayer::TransferGirdPos(int button) {
     const int row = button / kButtonsPerRow;
@@ -39,18 +41,19 @@ int CGameTransferLayer::FloorNumber(int button) {
 void CGameTransferLayer::init() {
     addSharedSheets();
     auto& panel = addPanel("img_popbg_teleport.png");
-    shownGold_ = heroRecord().gold;
-    goldLabel_ = &addLabel(panel, std::to_string(shownGold_), kGoldLook, {150, 890});
+    goldLabel_ = &addGoldLabel(panel);
     for (int button = kHubButton; button <= kLockedButton; ++button) addDestination(panel, button);
     addCloseButton(
-        panel, [this] { menuCloseCallback(); }, 8);
+        panel, [this] { menuCloseCallback(); }, kCloseButtonRise);
+    schedule<&CGameTransferLayer::MenuPriority>();
     scheduleUpdate();
 }
 
 void CGameTransferLayer::addDestination(Node& panel, int button) {
     const int floor = FloorNumber(button);
-    auto& card = addButton(panel, {cardPicture(button, 0), cardPicture(button, 1), cardPicture(button, 2)},
-                           TransferGirdPos(button), [this, floor] { menuTransferButtonCallback(floor); });
+    auto& card = addButton(
+        panel, {cardPicture(button, 0), cardPicture(button, 1), cardPicture(button, 2)},
+        TransferGirdPos(button), [this, floor] { menuTransferButtonCallback(floor); }, 0, kCardMenuTag);
     card.setEnabled(button != kLockedButton && config().getGameMapStructs(floor)->visited);
 }
 
@@ -66,15 +69,14 @@ void CGameTransferLayer::menuCloseCallback() {
     close();
 }
 
+void CGameTransferLayer::MenuPriority() {
+    showValue(*goldLabel_, heroRecord().gold);
+}
+
 void CGameTransferLayer::update(float /*elapsed*/) {
-    if (shownGold_ != heroRecord().gold) {
-        shownGold_ = heroRecord().gold;
-        goldLabel_->setText(std::to_string(shownGold_));
-    }
-    if (config().getGameShopTransferSure()) {
-        config().setGameShopTransferSure(false);
-        flyTo(config().getGameShopTransferNumber());
-    }
+    if (!config().getGameShopTransferSure()) return;
+    config().setGameShopTransferSure(false);
+    flyTo(config().getGameShopTransferNumber());
 }
 
 // The hero arrives as if he had climbed from the floor below.

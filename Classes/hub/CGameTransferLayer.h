@@ -22,8 +22,9 @@ private:
     void addDestination(Node& panel, int button);
     void menuTransferButtonCallback(int floor);
     void menuCloseCallback();
+    // Every frame: keeps the purse up to date.
+    void MenuPriority();
     static void flyTo(int floor);
 
     Label* goldLabel_ = nullptr;
-    int shownGold_ = 0;
 };

@@ -17,7 +17,7 @@ std::unique_ptr<Scene> CGameBuyGoldLayer::scene() {
     return engine::sceneOf<CGameBuyGoldLayer>();
 }
 
-CGameBuyGoldLayer::CGameBuyGoldLayer() : ModalLayer(leavingKeysAlone(kPriority)) {}
+CGameBuyGoldLayer::CGameBuyGoldLayer() : ModalLayer(leavingKeysAlone({.priority = kPriority})) {}
 
 void CGameBuyGoldLayer::init() {
     Sprite& panel = addPictureFile(*this, pictureFile(config().getGameSetUpPic()), winCentre(), 0, kPanelTag);

@@ -4,6 +4,7 @@
 
 #include "shell/CGamePromptDialogBoxLayer.h"
 #include "shops/ShopPanels.h"
+#include "widgets/GoldNumber.h"
 
 namespace {
 
@@ -35,14 +36,12 @@ std::unique_ptr<Scene> CGameBuyPropLayer::scene() {
     return engine::sceneOf<CGameBuyPropLayer>();
 }
 
-CGameBuyPropLayer::CGameBuyPropLayer() : ModalLayer(leavingKeysAlone(kPriority)) {}
+CGameBuyPropLayer::CGameBuyPropLayer() : ModalLayer(leavingKeysAlone({.priority = kPriority})) {}
 
 void CGameBuyPropLayer::init() {
     addServiceSheets();
     Sprite& panel = addPanel("TONGYONGKUANG_CHANG.png");
-    gold_ =
-        &addLabel(panel, std::to_string(heroRecord().gold),
-                  {30, {255, 204, 51}, {250, 42}, Align::Centre, VAlign::Centre}, {150, 890}, 0, kGoldTag);
+    gold_ = &addGoldLabel(panel);
     if (const Prop* prop = propFor(config().getGameBuyPropGID())) addGoods(panel, *prop);
     addButton(panel, kBackButton, {panel.width() / 2, 22}, [this] { close(); });
     scheduleUpdate();
@@ -76,6 +75,5 @@ void CGameBuyPropLayer::BuyPropMenu(const Prop& prop, int bundle) {
 }
 
 void CGameBuyPropLayer::update(float /*elapsed*/) {
-    const std::string gold = std::to_string(heroRecord().gold);
-    if (gold != gold_->text()) gold_->setText(gold);
+    showValue(*gold_, heroRecord().gold);
 }

@@ -12,7 +12,8 @@ constexpr int kPanelTag = 810;
 
 }  // namespace
 
-CGameBuyZimGoldLayer::CGameBuyZimGoldLayer() : ModalLayer(leavingKeysAlone(touch_priority::CoinScreen)) {}
+CGameBuyZimGoldLayer::CGameBuyZimGoldLayer()
+    : ModalLayer(leavingKeysAlone({.priority = touch_priority::CoinScreen})) {}
 
 void CGameBuyZimGoldLayer::init() {
     addSharedSheets();

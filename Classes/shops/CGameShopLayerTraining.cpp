@@ -1,5 +1,4 @@
 // Training: gold buys a random change of the hero's bonuses, which he may keep or drop.
-#include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "shell/NoticePanel.h"
 #include "shops/CGameShopLayer.h"
@@ -58,7 +57,7 @@ void addHeroCard(Node& panel) {
 }  // namespace
 
 void CGameShopLayer::menuTrainrCallback() {
-    engine::random::seed(static_cast<unsigned>(engine::clock::seconds()));
+    engine::random::seedFromClock();
     Sprite& panel = replacePanel(kServicePanel, "train_TOP.png", TagServicePanel);
     addHeroCard(panel);
     addTrainingButtons(panel);

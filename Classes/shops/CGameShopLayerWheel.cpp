@@ -1,5 +1,4 @@
 // The lucky wheel.
-#include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "shops/CGameShopLayer.h"
 #include "shops/ShopPanels.h"
@@ -55,7 +54,7 @@ void CGameShopLayer::menuPlayCallback() {
 }
 
 void CGameShopLayer::menuGamePlayCallback() {
-    engine::random::seed(static_cast<unsigned>(engine::clock::seconds()));
+    engine::random::seedFromClock();
     if (wheel_ != Wheel::Ready) return;
     if (heroRecord().gold < kSpinPrice || config().getGameShopPlayDayNumber() == 0) {
         return TurnPromptDialogBox(box_code::NotEnoughGold);

@@ -14,16 +14,6 @@ constexpr ButtonLook stillButton(std::string_view file) {
     return fileButton(file, file);
 }
 
-// For a screen that opens over another, which goes on holding the hardware keys.
-constexpr ModalOptions leavingKeysAlone(int priority, int veilOpacity = 0) {
-    return {priority, std::nullopt, std::nullopt, kBlack, veilOpacity};
-}
-
-// A close button hangs this far over its panel's top edge.
-inline constexpr float kCloseButtonRise = 8;
-
-inline constexpr int kGoldTag = 1010;
-
 inline void addServiceSheets() {
     addSharedSheets();
     engine::frameCache().addSheet("bag_y.plist");

@@ -10,7 +10,8 @@ constexpr int kVeilOpacity = 128;
 
 }  // namespace
 
-worktofree::worktofree() : ModalLayer(leavingKeysAlone(kPriority, kVeilOpacity)) {}
+worktofree::worktofree()
+    : ModalLayer(leavingKeysAlone({.priority = kPriority, .veilOpacity = kVeilOpacity})) {}
 
 void worktofree::init() {
     Sprite& panel = addPictureFile(*this, "coin_bg.png", winCentre());

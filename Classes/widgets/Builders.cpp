@@ -26,6 +26,10 @@ Label& addLabel(Node& parent, std::string_view text, const TextLook& look, Vec2 
     return place(parent, std::move(label), at, z, tag);
 }
 
+void showValue(Label& label, int value) {
+    if (std::string text = std::to_string(value); text != label.text()) label.setText(std::move(text));
+}
+
 DigitLabel& addDigits(Node& parent, std::string_view text, const DigitFont& font, Vec2 at, int z, int tag) {
     return place(parent, make<DigitLabel>(std::string(text), font.picture, font.glyph), at, z, tag);
 }

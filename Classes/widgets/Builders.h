@@ -25,6 +25,8 @@ struct TextLook {
 };
 Label& addLabel(Node& parent, std::string_view text, const TextLook& look, Vec2 at, int z = 0,
                 int tag = kNoTag);
+// Cheap enough for every frame: the label is drawn anew only if it shows something else.
+void showValue(Label& label, int value);
 
 // A strip of the glyphs "0" to "9" and ":", where ":" is the strip's own sign.
 struct DigitFont {

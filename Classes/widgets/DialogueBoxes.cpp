@@ -3,8 +3,7 @@
 #include "state/ContentTables.h"
 
 Sprite& addTalkBox(Node& layer, std::string_view speaker, std::string_view text, const SpeechLook& look) {
-    auto& box =
-        addPicture(layer, "img_popbg_talk.png", {winCentre().x, look.centreY}, look.z, dialogue_tag::Panel);
+    auto& box = addPicture(layer, "img_popbg_talk.png", {winCentre().x, look.centreY}, look.z, look.tag);
     addLabel(box, speaker,
              {look.speakerSize, look.speakerColor, {570, 44}, look.speakerAlign, look.speakerVAlign},
              {78, 194}, 0, dialogue_tag::Speaker);
@@ -12,23 +11,31 @@ Sprite& addTalkBox(Node& layer, std::string_view speaker, std::string_view text,
     return box;
 }
 
-void addGlowingItem(Node& parent, Gid item, Vec2 at) {
+Sprite& addItemPlate(Node& notice, int tag) {
+    return addPicture(notice, "img_talkgetbg.png", {104, 192}, 0, tag);
+}
+
+void addLootGlow(Node& parent, Vec2 at) {
     constexpr float kTurnSeconds = 8;
     addPicture(parent, "fx_lootbg.png", at).runAction(act::forever(act::rotateBy(kTurnSeconds, 360)));
+}
+
+void addGlowingItem(Node& parent, Gid item, Vec2 at) {
+    addLootGlow(parent, at);
     addPicture(parent, smallPicture(item), at);
 }
 
 Sprite& addItemPanel(Node& layer, Gid item, int z) {
     auto& box = addPicture(layer, "img_popbg_notice.png", winCentre(), z, dialogue_tag::Panel);
-    auto& plate = addPicture(box, "img_talkgetbg.png", {104, 192});
+    auto& plate = addItemPlate(box);
     addGlowingItem(plate, item, plate.size().centre());
     return box;
 }
 
-Sprite& addLootBox(Node& layer, Gid item, std::string_view message) {
+Sprite& addLootBox(Node& layer, Gid item, std::string_view message, int messageTag) {
     auto& box = addItemPanel(layer, item);
     addLabel(box, message, {23, {64, 64, 64}, {272, 104}, Align::Centre, VAlign::Centre}, {164, 140}, 0,
-             dialogue_tag::Text);
+             messageTag);
     return box;
 }
 

@@ -5,6 +5,11 @@
 #include "state/CGameConfig.h"
 #include "widgets/DigitFonts.h"
 
+Label& addGoldLabel(Node& panel) {
+    constexpr TextLook kLook{30, {255, 204, 51}, {250, 42}, Align::Centre, VAlign::Centre};
+    return addLabel(panel, std::to_string(heroRecord().gold), kLook, {150, 890}, 0, kGoldTag);
+}
+
 GoldNumber::GoldNumber()
     : DigitLabel(std::to_string(heroRecord().gold), digit_font::Coins.picture, digit_font::Coins.glyph),
       shown_(heroRecord().gold) {

@@ -24,7 +24,18 @@ struct ModalOptions {
     // A veil over what lies behind.
     Color veilColor = kBlack;
     int veilOpacity = 0;
+    // How far ahead of the screen itself its buttons are asked.
+    int buttonLead = 1;
 };
+
+// For a screen that opens over another, which goes on holding the hardware keys.
+constexpr ModalOptions leavingKeysAlone(ModalOptions options = {}) {
+    options.keysOnOpen = options.keysOnClose = std::nullopt;
+    return options;
+}
+
+// Most close buttons hang this far over their panel's top edge.
+inline constexpr float kCloseButtonRise = 8;
 
 // The base of every popup. It swallows every touch that misses its own buttons, which are asked
 // just ahead of it, and holds the hardware keys while it is open.
@@ -36,7 +47,7 @@ protected:
     explicit ModalLayer(const ModalOptions& options = {});
 
     void registerWithTouchDispatcher() override { swallowTouches(options_.priority); }
-    int buttonPriority() const { return options_.priority - 1; }
+    int buttonPriority() const { return options_.priority - options_.buttonLead; }
 
     // A frame in the middle of the window.
     Sprite& addPanel(std::string_view frame, int z = 0, int tag = kNoTag);
@@ -61,4 +72,5 @@ T& openModal(Node& parent, int z = 100, int tag = kNoTag) {
 
 // OPENED_SCREEN(GameBagLayer, CGameBagLayer) declares getGameBagLayer() and setGameBagLayer(screen): the
 // screen of that kind that was opened last. It does not own it, and outlives a screen that has closed.
+// NOLINTNEXTLINE(bugprone-macro-parentheses): Class is a type
 #define OPENED_SCREEN(Stem, Class) STATE_FIELD(Class*, Stem, nullptr)

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Immortal.h"
 
 namespace engine::random {
@@ -23,6 +24,10 @@ struct Generators {
 
 void seed(unsigned value) {
     srandom_r(value, &immortal<Generators>().seeded);
+}
+
+void seedFromClock() {
+    seed(static_cast<unsigned>(clock::seconds()));
 }
 
 int next() {

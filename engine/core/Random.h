@@ -8,6 +8,8 @@ namespace engine::random {
 // The C library's srand and rand, on a state that no other library can disturb.
 void seed(unsigned value);
 int next();
+// Seeds with the time of day in seconds.
+void seedFromClock();
 // next() × 2^-31.
 float fraction();
 
