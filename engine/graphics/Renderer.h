@@ -37,9 +37,6 @@ public:
     std::vector<std::uint32_t> pixels() const;
     bool savePng(const std::filesystem::path& file) const;
 
-    // For measuring the engine against bare SDL.
-    SDL_Renderer* handle() const { return renderer_; }
-
 private:
     void drawQuad(const Quad& quad);
     const Texture::Upload& uploaded(Texture& texture);
