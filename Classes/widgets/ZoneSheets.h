@@ -18,6 +18,8 @@ inline void dropZoneSheets(const Zone& zone) {
     engine::frameCache().removeSheet(zone.tileSheet);
 }
 
+// The battle pictures of the zone that is left go too, or they would pile up floor by floor.
 inline void dropZoneSheets() {
     for (const Zone& zone : zones()) dropZoneSheets(zone);
+    engine::textureCache().removeUnused();
 }

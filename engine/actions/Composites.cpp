@@ -31,7 +31,7 @@ private:
 
 class Spawn final : public Action {
 public:
-    explicit Spawn(std::vector<ActionPtr> parts) : parts_(std::move(parts)) {}
+    explicit Spawn(std::vector<ActionPtr> parts) : parts_(std::move(parts)), finished_(parts_.size()) {}
 
     void start(Node& node) override {
         finished_.assign(parts_.size(), false);
