@@ -11,6 +11,7 @@ using engine::ActionPtr;
 namespace {
 
 enum Tag : int {
+    TagStrikeTimer = 907,
     TagCriticalWord = 911,
     TagCriticalBurst = 912,
     TagMissWord = 918,
@@ -27,6 +28,7 @@ constexpr int kEffectZ = 9;
 constexpr int kFrontZ = 10;
 
 constexpr float kBeat = 0.5F;  // the seconds that most effects last
+constexpr float kSlashSeconds = 0.2F;
 constexpr Vec2 kRise{0, 120};
 
 // The monsters that strike with two slashes in place of the common picture.
@@ -54,8 +56,13 @@ void driftAway(Node& node, Vec2 by) {
     node.runAction(act::sequence(act::moveBy(kBeat, by), act::fadeOut(kBeat), act::removeSelf()));
 }
 
-ActionPtr turnVisible(Node& node, bool visible) {
-    return act::call([&node, visible] { node.setVisible(visible); });
+// Shows a strike's picture, or hides it again.
+void PuTongATTActionCallBack(Node& picture) {
+    picture.setVisible(!picture.isVisible());
+}
+
+ActionPtr RedActionCallBack(Node& edge, bool visible) {
+    return act::call([&edge, visible] { edge.setVisible(visible); });
 }
 
 }  // namespace
@@ -84,40 +91,49 @@ BattleStage::BattleStage(Gid monster, Node& monsterSprite, std::function<void()>
     right->setOpacity(200);
     redEdges_ = {left, right};
 
-    critical_ = &addPicture(*this, smallPicture(gid::EmptyIcon), winCentre() + Vec2{40, 30}, kEffectZ,
-                            TagCriticalBurst);
+    const std::string& blank = smallPicture(gid::EmptyIcon);
+    strikeTimer_ = &addPicture(*this, blank, winCentre() - Vec2{0, 150}, kEffectZ, TagStrikeTimer);
+    critical_ = &addPicture(*this, blank, winCentre() + Vec2{40, 30}, kEffectZ, TagCriticalBurst);
 }
 
-void BattleStage::playHeroStrike(Strike strike, int damage) {
-    if (strike == Strike::Miss) return ShanBiAction(false);
-    if (strike == Strike::Critical) {
-        BaoJiAction();
+void BattleStage::UpdateAction(bool monsterStrikes, Strike strike) {
+    if (TeXiaoAction(monsterStrikes, strike)) return;
+    if (monsterStrikes) {
+        playMonsterStrike();
     } else {
-        PuTongATTAction();
+        playHeroStrike();
     }
-    flashMonster();
-    ShowBattleLabel(damage, true);
 }
 
-void BattleStage::playMonsterStrike(Strike strike, int damage) {
-    if (strike == Strike::Miss) return ShanBiAction(true);
-    ShowBattleLabel(damage, false);
+bool BattleStage::TeXiaoAction(bool monsterStrikes, Strike strike) {
+    if (strike == Strike::Miss) {
+        ShanBiAction(monsterStrikes);
+        return true;
+    }
+    if (strike != Strike::Critical || monsterStrikes) return false;
+    BaoJiAction();
+    return true;
+}
+
+void BattleStage::playHeroStrike() {
+    playSound(SoundRoleATT);
+    engine::log("2222");
+    timeStrike(kBeat, [this] { PuTongATTActionCallBack(*heroStrike_); });
+    monsterSprite.runAction(moves(0.1F, {{-20, 0}, {20, 0}}));
+    flashMonster();
+}
+
+void BattleStage::playMonsterStrike() {
     playSound(SoundMonsterATT);
     engine::log("11111");
     if (std::ranges::count(kSlashers, monster_) > 0) {
-        slash();
+        timeStrike(2 * kBeat, [this] { MonsterPuTongOtherATTActionCallBack(); });
+        flashEdges(kSlashSeconds);
     } else {
-        showStrikePicture(*monsterStrike_);
+        timeStrike(kBeat, [this] { PuTongATTActionCallBack(*monsterStrike_); });
         flashEdges(0);
     }
     shakeFloor();
-}
-
-void BattleStage::PuTongATTAction() {
-    playSound(SoundRoleATT);
-    engine::log("2222");
-    showStrikePicture(*heroStrike_);
-    monsterSprite.runAction(moves(0.1F, {{-20, 0}, {20, 0}}));
 }
 
 void BattleStage::BaoJiAction() {
@@ -127,6 +143,7 @@ void BattleStage::BaoJiAction() {
     driftAway(word, kRise);
     critical_->runAction(act::sequence(playOnce(anim::CriticalStrike), act::call(landed_)));
     monsterSprite.runAction(moves(0.03F, {{-20, 0}, {20, 0}, {20, 0}, {-20, 0}}));
+    flashMonster();
 }
 
 void BattleStage::ShanBiAction(bool monsterStrikes) {
@@ -147,23 +164,17 @@ void BattleStage::ShowBattleLabel(int damage, bool toMonster) {
     driftAway(number, toMonster ? kRise : -kRise);
 }
 
-void BattleStage::showStrikePicture(Node& picture) {
-    picture.setVisible(true);
-    runAction(act::sequence(act::delay(kBeat), turnVisible(picture, false), act::call(landed_)));
+void BattleStage::timeStrike(float seconds, const std::function<void()>& toggle) {
+    toggle();
+    strikeTimer_->runAction(act::sequence(act::delay(seconds), act::call(toggle), act::call(landed_)));
 }
 
-void BattleStage::slash() {
-    toggleSlashes();
-    runAction(act::sequence(act::delay(1), act::call([this] { toggleSlashes(); }), act::call(landed_)));
-    flashEdges(0.2F);
-}
-
-// They close in on the centre while they show, and go back unseen.
-void BattleStage::toggleSlashes() {
+// The slashes close in on the centre while they show, and go back unseen.
+void BattleStage::MonsterPuTongOtherATTActionCallBack() {
     Vec2 inwards{-50, -50};
     for (Node* slash : slashes_) {
         slash->setVisible(!slash->isVisible());
-        slash->runAction(act::moveBy(0.2F, slash->isVisible() ? inwards : -inwards));
+        slash->runAction(act::moveBy(kSlashSeconds, slash->isVisible() ? inwards : -inwards));
         inwards = -inwards;
     }
 }
@@ -172,8 +183,8 @@ void BattleStage::toggleSlashes() {
 void BattleStage::flashEdges(float delay) {
     for (Node* edge : redEdges_) {
         ActionPtr showing = edge == redEdges_.front() ? act::fadeOut(kBeat) : act::delay(kBeat);
-        edge->runAction(act::sequence(act::delay(delay), turnVisible(*edge, true), std::move(showing),
-                                      turnVisible(*edge, false)));
+        edge->runAction(act::sequence(act::delay(delay), RedActionCallBack(*edge, true), std::move(showing),
+                                      RedActionCallBack(*edge, false)));
     }
 }
 

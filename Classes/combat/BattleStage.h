@@ -13,18 +13,20 @@ public:
     // `monsterSprite` is not the stage's own. `landed` follows every strike but a miss, once it is played.
     BattleStage(Gid monster, Node& monsterSprite, std::function<void()> landed);
 
-    void playHeroStrike(Strike strike, int damage);
-    // A critical one looks like any other, and a Miss is the hero's dodge.
-    void playMonsterStrike(Strike strike, int damage);
+    // A monster's critical strike looks like any other, and its Miss is the hero's dodge.
+    void UpdateAction(bool monsterStrikes, Strike strike);
+    void ShowBattleLabel(int damage, bool toMonster);
 
 private:
-    void PuTongATTAction();
+    // Plays a miss or the hero's critical. False for an ordinary strike, which has no effect of its own.
+    bool TeXiaoAction(bool monsterStrikes, Strike strike);
     void BaoJiAction();
     void ShanBiAction(bool monsterStrikes);
-    void ShowBattleLabel(int damage, bool toMonster);
-    void showStrikePicture(Node& picture);
-    void slash();
-    void toggleSlashes();
+    void playHeroStrike();
+    void playMonsterStrike();
+    // Calls `toggle` now and after that long, when the strike has landed.
+    void timeStrike(float seconds, const std::function<void()>& toggle);
+    void MonsterPuTongOtherATTActionCallBack();
     void flashEdges(float delay);
     void flashMonster();
     void shakeFloor();
@@ -34,6 +36,7 @@ private:
     std::function<void()> landed_;
     Node* heroStrike_;
     Node* monsterStrike_;
+    Node* strikeTimer_;
     Node* critical_;
     std::array<Node*, 2> slashes_;
     std::array<Node*, 2> redEdges_;

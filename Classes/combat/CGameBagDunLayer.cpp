@@ -17,7 +17,8 @@ EquipmentLayer::Gear shieldGear() {
             .statCaption = "text_weapon_df.png",
             .upgradeLine = &CGameConfig::getGameRoleDunUps,
             .firstLimitCode = box_code::FirstShieldAtMost,
-            .signalsTutorial = false};
+            .signalsTutorial = false,
+            .tags = {.level = 813, .stat = 814, .bonus = 815, .cost = 816, .bar = 188}};
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ EquipmentLayer::Gear swordGear() {
             .statCaption = "text_weapon_at.png",
             .upgradeLine = &CGameConfig::getGameRoleJianUps,
             .firstLimitCode = box_code::FirstSwordAtMost,
-            .signalsTutorial = true};
+            .signalsTutorial = true,
+            .tags = {.level = 818, .stat = 819, .bonus = 820, .cost = 821, .bar = 182}};
 }
 
 }  // namespace

@@ -19,6 +19,9 @@ enum Tag : int {
     TagName = 702,
     TagMessage = 704,
     TagCount = 800,
+    TagFeatherCell = 801,
+    TagSmallPotionCell = 803,
+    TagBigPotionCell = 804,
     TagPanel = 810,
     TagHighlight = 825,
     TagCover = 826,
@@ -26,6 +29,7 @@ enum Tag : int {
     TagFirstCell = 9000,
 };
 
+constexpr int kCoverZ = 10;
 constexpr int kColumns = 6;
 constexpr std::size_t kEntriesShown = 11;
 constexpr ButtonLook kUseButton{"btn_packuse1.png", "btn_packuse1.png"};
@@ -33,6 +37,16 @@ constexpr ButtonLook kUseButton{"btn_packuse1.png", "btn_packuse1.png"};
 Vec2 BagGirdPos(std::size_t cell) {
     const int index = static_cast<int>(cell);
     return {index % kColumns * 88 + 76, 188 - index / kColumns * 96};
+}
+
+int cellTag(Gid item, std::size_t cell) {
+    if (cell == 0) return TagFeatherCell;
+    if (item == gid::SmallPotion) return TagSmallPotionCell;
+    return item == gid::BigPotion ? TagBigPotionCell : TagFirstCell + static_cast<int>(cell);
+}
+
+DigitLabel& ShowMenuLabel(int count, Node& button) {
+    return addDigitsRight(button, std::to_string(count), digit_font::BagCount, {80, 8}, 1, TagCount);
 }
 
 // The items whose texts are in the event document; a potion keeps the name of its record.
@@ -54,18 +68,14 @@ bool atFullHp() {
 }  // namespace
 
 void CGameBagLayer::init() {
-    addSharedSheets();
-    engine::frameCache().addSheet("bag_y.plist");
+    addPanelSheets();
     heroRecord().hp = std::min(heroRecord().hp, heroRecord().hpMax);
 
     panel_ = &addPanel("img_popbg_pack.png", 0, TagPanel);
-    addButton(*panel_, kCoinButton, {460, 293}, [this] {
-        playSound(SoundBuy);
-        openModal<CGameBuyZimGoldLayer>(*this, 1);
-    });
+    addButton(*panel_, kCoinButton, {460, 293}, [this] { BuyGoldMenu(); });
     addCells();
     highlight_ = &addPicture(*panel_, "fx_pack_onclick.png", {}, 0, TagHighlight);
-    cover_ = &addPicture(*panel_, "img_popbg_packcover.png", {}, 10, TagCover);
+    cover_ = &addPicture(*panel_, "img_popbg_packcover.png", {}, kCoverZ, TagCover);
     cover_->setPosition({panel_->width() / 2, 40 - cover_->height() / 2});
     showSelection(false);
     addCloseButton(
@@ -79,20 +89,19 @@ void CGameBagLayer::addCells() {
     for (const SItems& entry : heroRecord().items) {
         if (slots_.size() == kEntriesShown) break;
         MenuItem& button = addCell(entry.gid, slots_.size() + 1);
-        DigitLabel& count =
-            addDigitsRight(button, std::to_string(entry.count), digit_font::BagCount, {80, 8}, 1, TagCount);
-        slots_.push_back({entry.gid, &button, &count});
+        slots_.push_back({entry.gid, &button, &ShowMenuLabel(entry.count, button)});
     }
 }
 
 MenuItem& CGameBagLayer::addCell(Gid item, std::size_t cell) {
     const std::string& picture = smallPicture(item);
-    // A cell may move, so its button is looked up by its menu's tag when it is tapped.
-    const int tag = TagFirstCell + static_cast<int>(cell);
-    const auto choose = [this, item, tag] {
-        MenuBagGird(item, panel_->childByTag(tag)->children().front()->position());
-    };
-    return addButton(*panel_, {picture, picture}, BagGirdPos(cell), choose, 0, tag);
+    const int tag = cellTag(item, cell);
+    // A cell may move, so its place is read when it is tapped.
+    Menu& menu = panel_->addChild(make<Menu>(buttonPriority()), 0, tag);
+    const auto choose = [this, item, &menu] { MenuBagGird(item, *menu.children().front()); };
+    MenuItem& button = menu.addChild(makeButton({picture, picture}, choose), 0, tag);
+    button.setPosition(BagGirdPos(cell));
+    return button;
 }
 
 void CGameBagLayer::showSelection(bool shown) {
@@ -101,30 +110,35 @@ void CGameBagLayer::showSelection(bool shown) {
 }
 
 // An item without a record keeps the texts of the one before.
-void CGameBagLayer::readTexts(Gid item) {
+void CGameBagLayer::FindXMLGID(Gid item) {
     const Record record = monsterRecord(item);
-    const auto* texts = std::ranges::find(kEventTexts, item, &EventTexts::item);
-    if (texts != kEventTexts.end()) {
-        name_ = texts->name != nullptr ? eventXml().text(texts->name) : record.text("NAME");
-        message_ = eventXml().text(texts->message);
-    } else if (record) {
-        name_ = record.text("NAME");
-        message_ = record.text("MESSAGE");
-    }
+    name_ = record.textOr("NAME", name_);
+    message_ = record.textOr("MESSAGE", message_);
 }
 
-void CGameBagLayer::MenuBagGird(Gid item, Vec2 at) {
+void CGameBagLayer::FindXMLGIDEVENT(Gid item) {
+    const auto* texts = std::ranges::find(kEventTexts, item, &EventTexts::item);
+    if (texts == kEventTexts.end()) return;
+    if (texts->name != nullptr) name_ = eventXml().text(texts->name);
+    message_ = eventXml().text(texts->message);
+}
+
+void CGameBagLayer::ShowLabel(const std::string& text, float size, float y, int tag) {
+    addLabel(*cover_, text, {.size = size, .box = {512, 56}, .vAlign = VAlign::Centre}, {58, y}, 0, tag);
+}
+
+void CGameBagLayer::MenuBagGird(Gid item, const Node& button) {
     playSound(SoundClick);
     if (item == selection_) return;
     selection_ = item;
-    readTexts(item);
-    highlight_->setPosition(at);
+    FindXMLGID(item);
+    FindXMLGIDEVENT(item);
+    highlight_->setPosition(button.position());
     showSelection(true);
 
     cover_->removeAllChildren();
-    addLabel(*cover_, name_, {.size = 30, .box = {512, 56}, .vAlign = VAlign::Centre}, {58, 120}, 0, TagName);
-    addLabel(*cover_, message_, {.size = 26, .box = {512, 56}, .vAlign = VAlign::Centre}, {58, 64}, 0,
-             TagMessage);
+    ShowLabel(name_, 30, 120, TagName);
+    ShowLabel(message_, 26, 64, TagMessage);
     if (gid::isPotion(item) || item == gid::Feather) {
         addButton(*cover_, kUseButton, {450, 120}, [this] { MenuBagGirdIntroduce(); });
     }
@@ -140,8 +154,13 @@ void CGameBagLayer::MenuBagGirdIntroduce() {
         config().setGameBloodBig(true);
     } else {
         panel_->setVisible(false);
-        openModal<CGameTransferLayer>(*this);
+        setGameTransferLayer(&openModal<CGameTransferLayer>(*this));
     }
+}
+
+void CGameBagLayer::BuyGoldMenu() {
+    playSound(SoundBuy);
+    setGameBuyZimGoldLayer(&openModal<CGameBuyZimGoldLayer>(*this, kCoinScreenZ));
 }
 
 void CGameBagLayer::CloseMenu() {
@@ -155,10 +174,7 @@ void CGameBagLayer::update(float /*elapsed*/) {
         state.setGameTransferClose(false);
         panel_->setVisible(true);
     }
-    if (gold_->refresh() && heroRecord().gold > kMaxGold) {
-        heroRecord().gold = kMaxGold;
-        gold_->refresh();
-    }
+    UpdateLabel();
     if (state.getGameBloodSmall()) {
         state.setGameBloodSmall(false);
         if (atFullHp()) {
@@ -172,6 +188,12 @@ void CGameBagLayer::update(float /*elapsed*/) {
         drink(gid::BigPotion);
     }
     UpdateBagGirdNumber();
+}
+
+// Gold that has changed is held to its cap.
+void CGameBagLayer::UpdateLabel() {
+    if (!gold_->refresh()) return;
+    heroRecord().gold = std::min(heroRecord().gold, kMaxGold);
 }
 
 // The step that was under way when the bag opened may still pick up a potion.
@@ -192,18 +214,19 @@ void CGameBagLayer::drink(Gid potion) {
     const auto runOut = [potion](SItems entry) { return entry.gid == potion && entry.count <= 0; };
     // The slots are the bag's first entries, in its order.
     for (std::size_t i = slots_.size(); i-- > 0;) {
-        if (runOut(hero.items[i])) removeSlot(i);
+        if (!runOut(hero.items[i])) continue;
+        slots_[i].button->parent()->removeFromParent();
+        slots_.erase(slots_.begin() + static_cast<std::ptrdiff_t>(i));
     }
     if (std::erase_if(hero.items, runOut) == 0) return;
     config().setGameBloodEmpty(true);
     selection_ = gid::None;
     showSelection(false);
+    UpdateWupin();
 }
 
 // The later cells close up.
-void CGameBagLayer::removeSlot(std::size_t slot) {
-    slots_[slot].button->parent()->removeFromParent();
-    slots_.erase(slots_.begin() + static_cast<std::ptrdiff_t>(slot));
+void CGameBagLayer::UpdateWupin() {
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         engine::log("%zu", i + 1);
         slots_[i].button->setPosition(BagGirdPos(i + 1));

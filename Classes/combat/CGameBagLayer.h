@@ -4,6 +4,15 @@
 
 #include "widgets/ModalLayer.h"
 
+class CGameBagDunLayer;
+class CGameBagJianLayer;
+class CGameBuyGoldLayer;
+class CGameBuyPropLayer;
+class CGameBuyVipLayer;
+class CGameBuyZimGoldLayer;
+class CGameJiNengLayer;
+class CGamePromptDialogBoxLayer;
+class CGameTransferLayer;
 class GoldNumber;
 
 // The hero's bag: the feather and the first eleven entries, with a drawer that describes the chosen one.
@@ -12,6 +21,16 @@ class CGameBagLayer : public ModalLayer {
 public:
     void init() override;
     void update(float elapsed) override;
+
+    OPENED_SCREEN(GameJiNengLayer, CGameJiNengLayer);
+    OPENED_SCREEN(GameBuyZimGoldLayer, CGameBuyZimGoldLayer);
+    OPENED_SCREEN(GameBuyGoldLayer, CGameBuyGoldLayer);
+    OPENED_SCREEN(GameBuyVipLayer, CGameBuyVipLayer);
+    OPENED_SCREEN(GameBagDunLayer, CGameBagDunLayer);
+    OPENED_SCREEN(GameBagJianLayer, CGameBagJianLayer);
+    OPENED_SCREEN(GameTransferLayer, CGameTransferLayer);
+    OPENED_SCREEN(GameBuyPropLayer, CGameBuyPropLayer);
+    OPENED_SCREEN(GamePromptDialogBoxLayer, CGamePromptDialogBoxLayer);
 
 private:
     struct Slot {
@@ -23,13 +42,17 @@ private:
     void addCells();
     MenuItem& addCell(Gid item, std::size_t cell);
     void showSelection(bool shown);
-    void readTexts(Gid item);
-    void MenuBagGird(Gid item, Vec2 at);
+    void FindXMLGID(Gid item);
+    void FindXMLGIDEVENT(Gid item);
+    void ShowLabel(const std::string& text, float size, float y, int tag);
+    void MenuBagGird(Gid item, const Node& button);
     void MenuBagGirdIntroduce();
+    void BuyGoldMenu();
     void CloseMenu();
+    void UpdateLabel();
     void drink(Gid potion);
     void UpdateBagGirdNumber();
-    void removeSlot(std::size_t slot);
+    void UpdateWupin();
 
     Sprite* panel_ = nullptr;
     Sprite* highlight_ = nullptr;

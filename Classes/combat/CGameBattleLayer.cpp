@@ -9,6 +9,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "platform/Vorlix_android.h"
+#include "playfield/MapLayer.h"
 #include "widgets/CGameAudio.h"
 #include "widgets/SharedSheets.h"
 
@@ -16,10 +17,6 @@ namespace {
 
 constexpr float kMonsterAnswersAfter = 1;
 constexpr float kMarkerRestartsAfter = 2;
-
-void tickTimers(float elapsed) {
-    config().TimeUpdate(elapsed);
-}
 
 // Every draw within one second gives the same value.
 int drawOfThisSecond() {
@@ -32,21 +29,28 @@ int drawOfThisSecond() {
 void CGameBattleLayer::init() {
     Vorlix_android::c2d_HideBanner();
     addSharedSheets();
-    monster_ = readMonster(config().getGameMonsterGID());
     // A monster keeps pace with the HP that the hero brings, even with what exceeds his maximum.
-    enemy_ = statsInBattle(monster_, bareHero());
-    monsterHpMax = enemy_.hp;
-    heroRecord().hp = std::min(heroRecord().hp, heroRecord().hpMax);
-    hero_ = armedHero();
+    BattleXml();
+    heroHp = heroRecord().hp = std::min(heroRecord().hp, heroRecord().hpMax);
+    heroAtt = effectiveAtt();
+    heroDef = effectiveDef();
     config().setBattleFirst(false);
 
     if (config().battleMode == BattleMode::InstantWin) {
-        enemy_.hp = 0;
+        monsterHp = 0;
         ActionCallBack();
         return;
     }
     buildScreen();
-    schedule<&tickTimers>();
+    schedule<&MapLayer::TimeUpdate>();
+}
+
+void CGameBattleLayer::BattleXml() {
+    monster_ = readMonster(config().getGameMonsterGID());
+    const Fighter scaled = statsInBattle(monster_, bareHero());
+    monsterHp = monsterHpMax = scaled.hp;
+    monsterAtt = scaled.att;
+    monsterDef = scaled.def;
 }
 
 void CGameBattleLayer::onEnter() {
@@ -84,19 +88,21 @@ void CGameBattleLayer::update(float /*elapsed*/) {
 }
 
 void CGameBattleLayer::heroTurn() {
-    const int damage = strikeDamage(hero_.att, enemy_.def, tapped_);
-    enemy_.hp = std::max(enemy_.hp - damage, 0);
-    stage_->playHeroStrike(tapped_, damage);
-    showMonsterHp();
-    if (enemy_.hp > 0) scheduleOnce<&CGameBattleLayer::update>(kMonsterAnswersAfter);
+    const int damage = strikeDamage(heroAtt, monsterDef, tapped_);
+    monsterHp = std::max(monsterHp - damage, 0);
+    stage_->UpdateAction(false, tapped_);
+    if (tapped_ != Strike::Miss) stage_->ShowBattleLabel(damage, true);
+    UpdateHPLabel(Side::Monster);
+    if (monsterHp > 0) scheduleOnce<&CGameBattleLayer::update>(kMonsterAnswersAfter);
 }
 
 void CGameBattleLayer::monsterTurn() {
     const Strike strike = monsterStrike(monster_.crit, heroRecord().miss, drawOfThisSecond());
-    const int damage = strikeDamage(enemy_.att, hero_.def, strike);
-    stage_->playMonsterStrike(strike, damage);
-    heroRecord().hp = hero_.hp = std::max(hero_.hp - damage, 0);
-    showHeroHp();
+    const int damage = strikeDamage(monsterAtt, heroDef, strike);
+    if (strike != Strike::Miss) stage_->ShowBattleLabel(damage, false);
+    stage_->UpdateAction(true, strike);
+    heroRecord().hp = heroHp = std::max(heroHp - damage, 0);
+    UpdateHPLabel(Side::Hero);
     scheduleOnce<&CGameBattleLayer::RoleATTBiaoJi>(kMarkerRestartsAfter);
 }
 
@@ -107,6 +113,6 @@ void CGameBattleLayer::RoleATTBiaoJi() {
 
 // A strike that dealt damage has been played to its end.
 void CGameBattleLayer::ActionCallBack() {
-    if (hero_.hp <= 0) lose();
-    if (enemy_.hp <= 0) win();
+    if (heroHp <= 0) lose();
+    if (monsterHp <= 0) win();
 }

@@ -5,6 +5,7 @@
 #include "widgets/ModalLayer.h"
 
 class BattleStage;
+class CGamePromptDialogBoxLayer;
 class TimingBar;
 class TopBar;
 namespace engine {
@@ -25,24 +26,27 @@ public:
 
     bool awaitsTap() const { return tapAllowed && !inputLocked; }
 
+    OPENED_SCREEN(GamePromptDialogBoxLayer, CGamePromptDialogBoxLayer);
+
 private:
     enum class Video { NotAsked, Asked, Paid };
+    enum class Side { Hero, Monster };
 
     // The screen.
     void buildScreen();
     void addEnemyPanel();
     void addTutorial();
-    void showHeroHp();
-    void showMonsterHp();
+    void UpdateHPLabel(Side side);
 
     // The turns.
+    void BattleXml();
     void heroTurn();
     void monsterTurn();
     void RoleATTBiaoJi();
     void ActionCallBack();
 
     // The outcomes.
-    void endFight(bool won);
+    void BattleCallBack(bool won);
     void win();
     void payReward();
     void CloseLayer();
@@ -60,9 +64,13 @@ private:
     void MenuRoleReviveCallBack();
 
     Monster monster_;
-    Fighter hero_;
-    Fighter enemy_;  // the monster after scaling
+    int heroHp = 0;
+    int heroAtt = 0;
+    int heroDef = 0;
+    int monsterHp = 0;  // these four are the record's values after scaling
     int monsterHpMax = 0;
+    int monsterAtt = 0;
+    int monsterDef = 0;
     Strike tapped_ = Strike::Miss;
     bool tapAllowed = true;
     bool inputLocked = false;  // the fight is over

@@ -12,11 +12,15 @@
 #include "shell/NoticePanel.h"
 #include "state/Hero.h"
 #include "widgets/CGameAudio.h"
+#include "widgets/DialogueBoxes.h"
 #include "widgets/DigitFonts.h"
 #include "widgets/FileButton.h"
+#include "widgets/Guard.h"
 
 namespace {
 
+constexpr int TagNumber = 1000;
+constexpr int kNumberZ = 2;
 constexpr int kPopupZ = 100;
 constexpr int kLosePopupZ = 101;
 constexpr int kPromptZ = 200;
@@ -24,13 +28,24 @@ constexpr float kButtonY = 76;
 constexpr float kPopupAfter = 1;
 constexpr float kClosesAfterVideo = 1;
 
+constexpr const char* kReviveSpawn = "z";  // the hub's spawn letter for a beaten hero
+
 constexpr ButtonLook kNoVideoButton = fileButton("anniu_1.png", "anniu_2.png");
 constexpr ButtonLook kVideoButton = fileButton("anniu_3.png", "anniu_4.png");
 constexpr ButtonLook kHomeButton{"btn_back_s1.png", "btn_back_s2.png"};
 constexpr ButtonLook kReviveButton{"btn_use1.png", "btn_use1.png"};
 
-void addGain(Node& popup, int amount, const DigitFont& font, Vec2 at) {
-    addDigits(popup, ":" + std::to_string(amount), font, at, 2);
+// Both strips draw the colon as a plus.
+void ShowGoldNumber(Node& popup, int amount, Vec2 at) {
+    addDigits(popup, ":" + std::to_string(amount), digit_font::GoldWon, at, kNumberZ, TagNumber);
+}
+
+void ShowExpNumber(Node& popup, int amount, Vec2 at) {
+    addDigits(popup, ":" + std::to_string(amount), digit_font::ExpWon, at, kNumberZ, TagNumber);
+}
+
+void ShowLevelUPLabel(Node& popup, int level, Vec2 at) {
+    addDigits(popup, twoDigits(level), digit_font::LevelUp, at, 0, TagNumber);
 }
 
 void resumeMusic() {
@@ -44,11 +59,11 @@ void heal() {
 void MenuBackHomeCallBack() {
     CGameConfig& state = config();
     playSound(SoundClick);
-    state.setGameCntNotTwoTimes(0);
+    lowerGuard();
     state.setGameHomeRevive(true);
     state.setGameTouchPoint({0, 0});
     state.setMapNumber(kHubFloor);
-    state.setcsDoorvalue("z");
+    state.setcsDoorvalue(kReviveSpawn);
     state.setcsDoorvaluekey(state.getGameMapStructs(kHubFloor)->name);
     state.setMapcnt(0);
     engine::frameCache().removeSheet(zones().back().monsterSheet);
@@ -59,7 +74,8 @@ void MenuBackHomeCallBack() {
 
 }  // namespace
 
-void CGameBattleLayer::endFight(bool won) {
+// Stops the fight and tells the floor how it went.
+void CGameBattleLayer::BattleCallBack(bool won) {
     unschedule<&CGameBattleLayer::update>();
     unschedule<&CGameBattleLayer::RoleATTBiaoJi>();
     inputLocked = true;
@@ -68,8 +84,8 @@ void CGameBattleLayer::endFight(bool won) {
 }
 
 void CGameBattleLayer::win() {
-    endFight(true);
-    heroRecord().hp = hero_.hp;
+    BattleCallBack(true);
+    heroRecord().hp = heroHp;
     payReward();
     scheduleOnce<&CGameBattleLayer::CloseLayer>(kPopupAfter);
 }
@@ -114,31 +130,30 @@ void CGameBattleLayer::showWinPopup() {
 // The dropped item is only pictured: the floor hands it over.
 void CGameBattleLayer::addRewards(Node& popup) const {
     const bool drops = monster_.dropItem != gid::None;
+    const int monsterExp = withReward(0, monster_.exp, config().getGameEXP());
+    const int monsterGold = withReward(0, monster_.gold, config().getGameGOLD());
     addPicture(popup, "img_win_coin.png", drops ? Vec2{242, 172} : Vec2{276, 192});
     addPicture(popup, "img_win_exp.png", drops ? Vec2{242, 220} : Vec2{86, 192});
-    addGain(popup, withReward(0, monster_.exp, config().getGameEXP()), digit_font::ExpWon,
-            drops ? Vec2{276, 204} : Vec2{120, 176});
-    addGain(popup, withReward(0, monster_.gold, config().getGameGOLD()), digit_font::GoldWon,
-            drops ? Vec2{276, 148} : Vec2{310, 176});
+    ShowExpNumber(popup, monsterExp, drops ? Vec2{276, 204} : Vec2{120, 176});
+    ShowGoldNumber(popup, monsterGold, drops ? Vec2{276, 148} : Vec2{310, 176});
     if (!drops) return;
-    Sprite& frame = addPicture(popup, "img_talkgetbg.png", {104, 192});
-    addPicture(frame, "fx_lootbg.png", frame.size().centre()).runAction(act::forever(act::rotateBy(8, 360)));
-    addPicture(frame, smallPicture(monster_.dropItem), frame.size().centre());
+    Sprite& plate = addPicture(popup, "img_talkgetbg.png", {104, 192});
+    addGlowingItem(plate, monster_.dropItem, plate.size().centre());
 }
 
 void CGameBattleLayer::LevelUpLayer() {
-    const LevelStats gains = levelStats(heroRecord().level).value_or(LevelStats{});
+    const LevelStats gains = FindPLAYERXML().value_or(LevelStats{});
     Sprite& popup = addPanel("img_popbg_levelup.png", kPopupZ);
-    addDigits(popup, twoDigits(heroRecord().level), digit_font::LevelUp, {140, 152});
-    addGain(popup, gains.hp, digit_font::GoldWon, {376, 264});
-    addGain(popup, gains.att, digit_font::ExpWon, {376, 208});
-    addGain(popup, gains.def, digit_font::ExpWon, {376, 152});
+    ShowLevelUPLabel(popup, heroRecord().level, {140, 152});
+    ShowGoldNumber(popup, gains.hp, {376, 264});
+    ShowExpNumber(popup, gains.att, {376, 208});
+    ShowExpNumber(popup, gains.def, {376, 152});
     addButton(popup, kOkButton, {popup.width() / 2, kButtonY}, [this] { MenuCallBackupLevel(); });
 }
 
 // The popup stays open during a video, so its buttons can be pressed again; the fight counts once.
 void CGameBattleLayer::reportVictory() {
-    config().setGameCntNotTwoTimes(0);
+    lowerGuard();
     playSound(SoundClick);
     resumeMusic();
     if (std::exchange(victoryReported_, true)) return;
@@ -176,7 +191,7 @@ void CGameBattleLayer::showTVOver() {
 }
 
 void CGameBattleLayer::lose() {
-    endFight(false);
+    BattleCallBack(false);
     heal();
     LoseCallBack();
 }
@@ -192,12 +207,12 @@ void CGameBattleLayer::LoseCallBack() {
 
 // The monster stays where it is, and can be fought again.
 void CGameBattleLayer::MenuRoleReviveCallBack() {
-    config().setGameCntNotTwoTimes(0);
+    lowerGuard();
     const bool crossUsed = takeFromBag(gid::Cross);
     std::erase_if(heroRecord().items, [](SItems entry) { return entry.count == 0; });
     if (!crossUsed) {
         playSound(SoundClick);
-        openPromptBox(*this, box_code::NoCross, kPromptZ);
+        setGamePromptDialogBoxLayer(&openPromptBox(*this, box_code::NoCross, kPromptZ));
         return;
     }
     resumeMusic();

@@ -36,7 +36,8 @@ Sprite& addNote(Node& owner, const char* element) {
     Sprite& note = addPictureFile(owner, "k3.png", {});
     note.setPosition({note.width() / 2, owner.height() + note.height() / 2});
     addLabel(note, eventXml().text(element),
-             {.size = 27, .box = {170, 96}, .align = Align::Centre, .vAlign = VAlign::Centre}, {20, 54});
+             {.size = 27, .box = {170, 96}, .align = Align::Centre, .vAlign = VAlign::Centre}, {20, 54}, 0,
+             guide::TagText);
     return note;
 }
 
@@ -49,7 +50,7 @@ void CGameBattleLayer::buildScreen() {
 
     topBar_ = &TopBar::addTo(*this, floor, kScreenZ, TagTopBar);
     topBar_->addButtonPictures();
-    showHeroHp();
+    UpdateHPLabel(Side::Hero);
 
     timingBar_ = &addChild(make<TimingBar>(monster_, tutorial), kScreenZ, TagTimingBar);
     timingBar_->setPosition({winCentre().x, kTimingBarY});
@@ -76,19 +77,19 @@ void CGameBattleLayer::addEnemyPanel() {
     addLabel(plate, monster_.name,
              {.size = 27, .box = {120, 34}, .align = Align::Centre, .vAlign = VAlign::Centre}, {18, 0}, 0,
              TagMonsterName);
-    showMonsterHp();
+    UpdateHPLabel(Side::Monster);
 }
 
-void CGameBattleLayer::showHeroHp() {
-    topBar_->showHp(hero_.hp);
-    topBar_->warnOfLowHp();
-}
-
-void CGameBattleLayer::showMonsterHp() {
+void CGameBattleLayer::UpdateHPLabel(Side side) {
+    if (side == Side::Hero) {
+        topBar_->showHp(heroHp);
+        topBar_->warnOfLowHp(TopBar::TagLowHpInBattle);
+        return;
+    }
     enemyPanel_->removeChildByTag(TagMonsterHp);
-    ShowHPNumber(*enemyPanel_, enemy_.hp, monsterHpMax, {enemyPanel_->width() / 2, enemyPanel_->height() / 4},
+    ShowHPNumber(*enemyPanel_, monsterHp, monsterHpMax, {enemyPanel_->width() / 2, enemyPanel_->height() / 4},
                  TagMonsterHp);
-    monsterHpBar->setPercent(static_cast<float>(percentOf(enemy_.hp, monsterHpMax)));
+    monsterHpBar->setPercent(static_cast<float>(percentOf(monsterHp, monsterHpMax)));
 }
 
 void CGameBattleLayer::addTutorial() {

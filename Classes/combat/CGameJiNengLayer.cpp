@@ -36,11 +36,24 @@ TextLook centred(float size, Size box, Color color = kWhite) {
     return {.size = size, .color = color, .box = box, .align = Align::Centre, .vAlign = VAlign::Centre};
 }
 
+Vec2 JiNengPos(const Node& panel, int row) {
+    return {std::trunc(panel.width() / 2), 452 - kRowPitch * row};
+}
+
 // A row's caption and its number share one box, each at its own end.
-void addRowText(Node& panel, int row, const std::string& text, Align align, int tag = kNoTag) {
+void ShowLabel(Node& panel, int row, const std::string& text, Align align, int tag = kNoTag) {
     addLabel(panel, text,
              {.size = 35, .color = kWhite, .box = {440, 35}, .align = align, .vAlign = VAlign::Centre},
              {165, 430 - kRowPitch * row}, 0, tag);
+}
+
+void ShowNumber(Node& panel, int row, int value, int tag) {
+    ShowLabel(panel, row, std::to_string(value), Align::Right, tag);
+}
+
+// What the skill's next level costs.
+Record FindXML(const Skill& skill) {
+    return eventXml().child(skill.costs).level(heroRecord().*skill.level);
 }
 
 // A level that the table lacks has no costs to show.
@@ -50,11 +63,10 @@ void addSkill(Node& panel, const Skill& skill) {
     addLabel(panel, eventXml().text(skill.description), {.size = 30, .color = kWhite, .box = {270, 192}},
              {346, 516});
 
-    const int level = heroRecord().*skill.level;
-    addRowText(panel, 0, std::to_string(level), Align::Right, TagLevel);
-    if (const Record costs = eventXml().child(skill.costs).level(level)) {
-        addRowText(panel, 1, std::to_string(costs.number("GOLD")), Align::Right, TagGoldCost);
-        addRowText(panel, 2, std::to_string(costs.number("EXP")), Align::Right, TagExpCost);
+    ShowNumber(panel, 0, heroRecord().*skill.level, TagLevel);
+    if (const Record costs = FindXML(skill)) {
+        ShowNumber(panel, 1, costs.number("GOLD"), TagGoldCost);
+        ShowNumber(panel, 2, costs.number("EXP"), TagExpCost);
     }
 }
 
@@ -64,14 +76,13 @@ CGameJiNengLayer::CGameJiNengLayer()
     : ModalLayer({.priority = kTouchPriority, .keysOnOpen = std::nullopt, .keysOnClose = std::nullopt}) {}
 
 void CGameJiNengLayer::init() {
-    addSharedSheets();
-    engine::frameCache().addSheet("bag_y.plist");
+    addPanelSheets();
     Sprite& panel = addPanel("TONGYONGKUANG_CHANG.png", 0, TagPanel);
     const float middle = std::trunc(panel.width() / 2);
     addPicture(panel, "label_name.png", {middle, 782});
     for (int row = 0; row < std::ssize(kCaptions); ++row) {
-        addPicture(panel, "label_Strengthen.png", {middle, 452 - kRowPitch * row});
-        addRowText(panel, row, eventXml().text(kCaptions[row]), Align::Left);
+        addPicture(panel, "label_Strengthen.png", JiNengPos(panel, row));
+        ShowLabel(panel, row, eventXml().text(kCaptions[row]), Align::Left);
     }
     addLabel(panel, std::to_string(heroRecord().gold), centred(30, {250, 42}, {255, 204, 51}), {150, 890}, 0,
              TagGold);

@@ -10,37 +10,46 @@
 #include "shell/NoticePanel.h"
 #include "widgets/CGameAudio.h"
 #include "widgets/DigitFonts.h"
+#include "widgets/Figures.h"
 #include "widgets/FileButton.h"
+#include "widgets/Guard.h"
 #include "widgets/SharedSheets.h"
 
 namespace {
 
 enum Tag : int { TagName = 702, TagMessage = 704, TagPanel = 909 };
 constexpr int kPanelZ = 100;
+constexpr int kButtonZ = 1;
+constexpr int kRatingZ = 10;
 
 constexpr Color kInk{64, 64, 64};
 constexpr Color kGreyedOut{166, 166, 166};
 constexpr ButtonLook kUseButton{"btn_use1.png", "btn_use2.png"};
 
-// Figures that stand higher in the portrait; most are floating, over a picture of their own.
+// The figures that stand higher in the portrait, and where the backing of one that floats is moved to.
 struct Pose {
     Gid gid;
     float y;
-    std::string_view behind;
-    Vec2 behindOffset;
+    Vec2 backingOffset;
 };
 constexpr Pose kStanding{gid::None, 72};
 constexpr std::array kPoses{
-    Pose{gid::HiddenEndBoss, 82},         Pose{126, 102, "MB_00.png", {0, -4}},
-    Pose{128, 122, "MB_02.png", {0, -4}}, Pose{129, 122, "MB_03.png", {0, -4}},
-    Pose{131, 122, "MB_05.png", {0, -4}}, Pose{132, 122, "MB_06.png", {0, -4}},
-    Pose{248, 122, "M_22.png", {0, 0}},   Pose{310, 122, "M_84.png", {-2, 0}},
+    Pose{gid::HiddenEndBoss, 82}, Pose{126, 102, {0, -4}}, Pose{128, 122, {0, -4}}, Pose{129, 122, {0, -4}},
+    Pose{131, 122, {0, -4}},      Pose{132, 122, {0, -4}}, Pose{248, 122},          Pose{310, 122, {-2, 0}},
 };
 
 const Pose& poseOf(Gid id) {
     const auto* found = std::ranges::find(kPoses, id, &Pose::gid);
     return found != kPoses.end() ? *found : kStanding;
 }
+
+struct Attack {
+    BattleMode mode;
+    ButtonLook look;
+};
+constexpr Attack kNormal{BattleMode::Normal, fileButton("ptgj_btn_1.png", "ptgj_btn_2.png")};
+constexpr Attack kAllCritical{BattleMode::AllCritical, fileButton("kbgj_btn_1.png", "kbgj_btn_2.png")};
+constexpr Attack kInstantWin{BattleMode::InstantWin, fileButton("nygj_btn_1.png", "nygj_btn_2.png")};
 
 // The picture of what opens a door or a barrier; None for what has to be fought.
 Gid openerOf(Gid met) {
@@ -58,71 +67,101 @@ Vec2 PingJiaPic(int icon) {
 void CGameKuangLayer::init() {
     addSharedSheets();
     met_ = config().getGameMonsterGID();
-    if (openerOf(met_) != gid::None) {
-        KuangOrganPrompt();
-    } else {
-        KuangBattlePrompt();
-    }
+    MonsterKuang();
+    KuangType();
 }
 
-void CGameKuangLayer::KuangOrganPrompt() {
-    Sprite& panel = addPanel(kNoticePanel, kPanelZ, TagPanel);
-    Sprite& plate = addPicture(panel, "img_talkgetbg.png", {104, 192}, 0, TagPanel);
-    const Gid opener = openerOf(met_);
-    addPicture(plate, smallPicture(opener), plate.size().centre() - Vec2{0, gid::isSword(opener) ? 0 : 10});
-    addLabel(panel, monsterRecord(met_).text(gid::isDoor(met_) ? "MESSAGE" : "ASKMESSAGE"),
-             {.size = 23, .color = kInk, .box = {272, 104}, .vAlign = VAlign::Centre}, {164, 140}, 0,
-             TagMessage);
-    addButton(panel, kUseButton, {336, 76}, [this] { useItem(); });
-    addButton(panel, kNoButton, {124, 76}, [this] { menuCloseCallback(); });
+void CGameKuangLayer::MonsterKuang() {
+    if (openerOf(met_) != gid::None) {
+        messageText = monsterRecord(met_).text(gid::isDoor(met_) ? "MESSAGE" : "ASKMESSAGE");
+        return;
+    }
+    const Monster record = readMonster(met_);
+    nameText = record.name;
+    messageText = record.message;
+    monster_ = statsInEncounter(record, bareHero());
+}
+
+void CGameKuangLayer::KuangType() {
+    if (const Gid opener = openerOf(met_); opener != gid::None) return KuangOrganPrompt(opener);
+    BattleSimulate();
+    KuangBattlePrompt();
+}
+
+void CGameKuangLayer::KuangOrganPrompt(Gid pictureGid) {
+    panel = &addPanel(kNoticePanel, kPanelZ, TagPanel);
+    Sprite& plate = addPicture(*panel, "img_talkgetbg.png", {104, 192}, 0, TagPanel);
+    const Vec2 lowered{0, gid::isSword(pictureGid) ? 0 : 10};
+    addPicture(plate, smallPicture(pictureGid), plate.size().centre() - lowered);
+    addLabel(*panel, messageText, {.size = 23, .color = kInk, .box = {272, 104}, .vAlign = VAlign::Centre},
+             {164, 140}, 0, TagMessage);
+    const auto use = [this] { useItem(); };
+    const auto cancel = [this] { menuCloseCallback(); };
+    addButton(*panel, kUseButton, {336, 76}, use, kButtonZ);
+    addButton(*panel, kNoButton, {124, 76}, cancel, kButtonZ);
+}
+
+void CGameKuangLayer::BattleSimulate() {
+    rating = fightRating(armedHero(), bareHero(), monster_);
 }
 
 void CGameKuangLayer::KuangBattlePrompt() {
-    const Monster monster = readMonster(met_);
-    const Fighter stats = statsInEncounter(monster, bareHero());
-
-    Sprite& panel = addPictureFile(*this, "img_popbg_fight.png", winCentre(), kPanelZ, TagPanel);
-    addPortrait(panel, fightRating(armedHero(), bareHero(), stats));
-    addLabel(panel, monster.name, {.size = 32, .color = kWhite, .box = {202, 40}, .vAlign = VAlign::Centre},
+    panel = &addPictureFile(*this, "img_popbg_fight.png", winCentre(), kPanelZ, TagPanel);
+    addPortrait();
+    addLabel(*panel, nameText, {.size = 32, .color = kWhite, .box = {202, 40}, .vAlign = VAlign::Centre},
              {84, 492}, 0, TagName);
-    addLabel(panel, monster.message, {.size = 23, .color = kInk, .box = {384, 64}, .vAlign = VAlign::Centre},
+    addLabel(*panel, messageText, {.size = 23, .color = kInk, .box = {384, 64}, .vAlign = VAlign::Centre},
              {102, 164}, 0, TagMessage);
-    for (const auto& [value, y] : {std::pair{stats.hp, 408}, {stats.att, 344}, {stats.def, 280}}) {
-        addDigitsRight(panel, std::to_string(value), digit_font::StatBig, {496, y}, 0, TagMessage);
-    }
-    addAttackButtons(panel, allowsInstantWin(effectiveAtt(), stats));
-    addButton(panel, kCloseButton, {508, 516}, [this] { menuCloseCallback(); });
+    ShowLabelNumber(monster_.hp, 408);
+    ShowLabelNumber(monster_.att, 344);
+    ShowLabelNumber(monster_.def, 280);
+    addAttackButtons();
+    const auto cancel = [this] { menuCloseCallback(); };
+    addButton(*panel, kCloseButton, {508, 516}, cancel, kButtonZ);
 }
 
-void CGameKuangLayer::addPortrait(Node& panel, int rating) {
+void CGameKuangLayer::ShowLabelNumber(int value, float y) {
+    addDigitsRight(*panel, std::to_string(value), digit_font::StatBig, {496, y}, 0, TagMessage);
+}
+
+void CGameKuangLayer::addPortrait() {
     const int zone = zoneOfFloor(config().getMapNumber()).number;
-    Sprite& backdrop = addPicture(panel, engine::format("img_scenebattle%d.png", zone), {176, 360});
-    for (int i = 0; i < rating; ++i) addPicture(backdrop, "vs_Monster_level.png", PingJiaPic(i), 10);
+    Sprite& backdrop = addPicture(*panel, engine::format("img_scenebattle%d.png", zone), {176, 360});
+    for (int i = 0; i < rating; ++i) addPicture(backdrop, "vs_Monster_level.png", PingJiaPic(i), kRatingZ);
 
     const Pose& pose = poseOf(met_);
     Sprite& figure = addPicture(backdrop, smallPicture(lookOf(met_)), {96, pose.y});
-    if (pose.behind.empty()) return;
-    Sprite& behind = addPicture(figure, pose.behind, {}, -1);
-    behind.setPosition(Vec2{figure.width() / 2, behind.height() / 2} + pose.behindOffset);
+    if (backingPicture(met_).empty()) return;
+    Sprite& backing = addPicture(figure, backingPicture(met_), {}, -1);
+    backing.setPosition(Vec2{figure.width() / 2, backing.height() / 2} + pose.backingOffset);
 }
 
-void CGameKuangLayer::addAttackButtons(Node& panel, bool instantWin) {
-    const auto add = [&](BattleMode mode, std::string_view normal, std::string_view pressed, float x) {
-        return &addButton(panel, fileButton(normal, pressed), {x, 87}, [this, mode] { attack(mode); });
+void CGameKuangLayer::addAttackButtons() {
+    const auto add = [this](const Attack& kind, float x) -> MenuItem& {
+        const auto choose = [this, mode = kind.mode] { attack(mode); };
+        MenuItem& button = addButton(*panel, kind.look, {x, 87}, choose, kButtonZ);
+        button.setTag(static_cast<int>(kind.mode));
+        return button;
     };
-    add(BattleMode::Normal, "ptgj_btn_1.png", "ptgj_btn_2.png", 161);
-    add(BattleMode::AllCritical, "kbgj_btn_1.png", "kbgj_btn_2.png", panel.width() / 2);
-    MenuItem* instant = add(BattleMode::InstantWin, "nygj_btn_1.png", "nygj_btn_2.png", 431);
-    instant->setEnabled(instantWin);
-    if (!instantWin) instant->setColor(kGreyedOut);
+    add(kNormal, 161);
+    add(kAllCritical, panel->width() / 2);
+    MenuItem& instantWin = add(kInstantWin, 431);
+    if (allowsInstantWin(effectiveAtt(), monster_)) return;
+    instantWin.setEnabled(false);
+    instantWin.setColor(kGreyedOut);
 }
 
 void CGameKuangLayer::useItem() {
-    if (spendOpener()) return proceed();
-    config().setGameCntNotTwoTimes(0);
+    if (spendOpener()) return menuTureCallback();
+    lowerGuard();
     config().setGameBattleBegin(false);
     playSound(SoundJiGuan);
-    openPromptBox(*this, met_);
+    TurnPromptDialogBox();
+}
+
+// The popup stays open beneath the refusal.
+void CGameKuangLayer::TurnPromptDialogBox() {
+    setGamePromptDialogBoxLayer(&openPromptBox(*this, met_));
 }
 
 // False if the hero lacks it. A sword is not used up.
@@ -145,18 +184,18 @@ bool CGameKuangLayer::spendOpener() {
 void CGameKuangLayer::attack(BattleMode mode) {
     playSound(SoundClick);
     config().battleMode = mode;
-    proceed();
+    menuTureCallback();
 }
 
 // The floor opens the way, or the battle, in the next frame.
-void CGameKuangLayer::proceed() {
-    config().setGameCntNotTwoTimes(0);
+void CGameKuangLayer::menuTureCallback() {
+    lowerGuard();
     config().setGameBattleBegin(true);
     close();
 }
 
 void CGameKuangLayer::menuCloseCallback() {
-    config().setGameCntNotTwoTimes(0);
+    lowerGuard();
     config().setGameCloseTalk(true);
     config().setGameCloseTalkOther(true);
     close();

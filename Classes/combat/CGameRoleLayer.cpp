@@ -30,9 +30,21 @@ constexpr int kNumberZ = 2;
 constexpr ButtonLook kEquipmentButton{"btn_goweapon1.png", "btn_goweapon1.png"};
 constexpr std::array kPassagePictures{"shoe_3.png", "shoe_2.png", "shoe_1.png"};
 
+void showSmallNumber(Node& panel, int value, int most, Vec2 at, int tag) {
+    addDigitsRight(panel, outOf(value, most), digit_font::StatSmall, at, kNumberZ, tag);
+}
+
+DigitLabel& showBigNumber(Node& panel, int value, Vec2 at, int tag) {
+    return addDigitsRight(panel, std::to_string(value), digit_font::StatBig, at, kNumberZ, tag);
+}
+
+void showLevelNumber(Node& panel, int level, Vec2 at) {
+    addDigits(panel, std::to_string(level), digit_font::StatBig, at, kNumberZ, TagLevel);
+}
+
 void addGauge(Node& panel, std::string_view bar, float y, int value, int most, int tag) {
     addScaledBar(panel, bar, {289, y}, fractionOf(std::min(value, most), most), tag);
-    addDigitsRight(panel, outOf(value, most), digit_font::StatSmall, {536, y + 19}, kNumberZ, tag);
+    showSmallNumber(panel, value, most, {536, y + 19}, tag);
 }
 
 }  // namespace
@@ -50,35 +62,41 @@ void CGameRoleLayer::init() {
     addGauge(panel, "img_bar_exps.png", 259, hero.exp, hero.needExp, TagExp);
     addGauge(panel, "img_bar_hps.png", 195, effectiveHp(), hero.hpMax, TagHp);
     gold_ = &GoldNumber::addTo(panel, {424, 418}, kNumberZ, TagGold);
-    addDigits(panel, std::to_string(hero.level), digit_font::StatBig, {392, 328}, kNumberZ, TagLevel);
-    att_ = &addDigitsRight(panel, "", digit_font::StatBig, {472, 136}, kNumberZ, TagAtt);
-    def_ = &addDigitsRight(panel, "", digit_font::StatBig, {472, 72}, kNumberZ, TagDef);
+    showLevelNumber(panel, hero.level, {392, 328});
+    att_ = &showBigNumber(panel, effectiveAtt(), {472, 136}, TagAtt);
+    def_ = &showBigNumber(panel, effectiveDef(), {472, 72}, TagDef);
     addButtons(panel);
-    update(0);
     scheduleUpdate();
 }
 
 void CGameRoleLayer::addButtons(Node& panel) {
-    addButton(panel, kCoinButton, {460, 436}, [this] {
-        playSound(SoundClick);
-        openModal<CGameBuyZimGoldLayer>(*this);
-    });
-    addButton(panel, kEquipmentButton, {520, 152},
-              [this] { openEquipment<CGameBagJianLayer>(heroRecord().swords[0].gid, box_code::NoSword); });
-    addButton(panel, kEquipmentButton, {520, 88},
-              [this] { openEquipment<CGameBagDunLayer>(heroRecord().shields[0].gid, box_code::NoShield); });
+    addButton(panel, kCoinButton, {460, 436}, [this] { menuGameGoldCallBack(); });
+    addButton(panel, kEquipmentButton, {520, 152}, [this] { MenuJian(); });
+    addButton(panel, kEquipmentButton, {520, 88}, [this] { MenuDun(); });
     addCloseButton(
         panel, [this] { menuCloseCallBack(); }, kCloseRaised);
 }
 
-template <class Screen>
-void CGameRoleLayer::openEquipment(Gid equipped, int noneCode) {
+void CGameRoleLayer::menuGameGoldCallBack() {
     playSound(SoundClick);
-    if (equipped != gid::None) {
-        openModal<Screen>(*this);
-    } else {
-        openPromptBox(*this, noneCode);
-    }
+    setGameBuyZimGoldLayer(&openModal<CGameBuyZimGoldLayer>(*this));
+}
+
+void CGameRoleLayer::MenuJian() {
+    playSound(SoundClick);
+    if (!checkEquipped(heroRecord().swords[0].gid, box_code::NoSword)) return;
+    setGameBagJianLayer(&openModal<CGameBagJianLayer>(*this));
+}
+
+void CGameRoleLayer::MenuDun() {
+    playSound(SoundClick);
+    if (!checkEquipped(heroRecord().shields[0].gid, box_code::NoShield)) return;
+    setGameBagDunLayer(&openModal<CGameBagDunLayer>(*this));
+}
+
+bool CGameRoleLayer::checkEquipped(Gid equipped, int noneCode) {
+    if (equipped == gid::None) setGamePromptDialogBoxLayer(&openPromptBox(*this, noneCode));
+    return equipped != gid::None;
 }
 
 void CGameRoleLayer::menuCloseCallBack() {

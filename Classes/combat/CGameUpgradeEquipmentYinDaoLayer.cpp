@@ -4,6 +4,8 @@
 
 #include "combat/CGameBagJianLayer.h"
 #include "combat/Guide.h"
+#include "widgets/ChildOfKind.h"
+#include "widgets/Guard.h"
 #include "widgets/TopBar.h"
 
 namespace {
@@ -23,14 +25,6 @@ constexpr std::array kPages{
     Page{"ENHANCEGUIDE02", 1},
 };
 
-template <class T>
-const T* childOfKind(const Node& parent) {
-    for (const auto& child : parent.children()) {
-        if (const auto* found = dynamic_cast<const T*>(child.get())) return found;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 // It holds the keys, since a pause screen beneath it could not be touched. The sword screen, which is
@@ -40,10 +34,15 @@ CGameUpgradeEquipmentYinDaoLayer::CGameUpgradeEquipmentYinDaoLayer()
 
 void CGameUpgradeEquipmentYinDaoLayer::init() {
     engine::log("进入引导界面");
+    YinDaoXml();
     // The buttons go on signalling after the tour, and a signal left from then would skip its first step.
     config().setGameUpgradeEquipmentYinDaoLayer(false);
     bubble_ = &guide::addBubble(*this);
     scheduleUpdate();
+}
+
+void CGameUpgradeEquipmentYinDaoLayer::YinDaoXml() {
+    for (int page = 0; page < StepCount; ++page) guideTexts[page] = eventXml().text(kPages[page].text);
 }
 
 void CGameUpgradeEquipmentYinDaoLayer::onEnter() {
@@ -54,7 +53,7 @@ void CGameUpgradeEquipmentYinDaoLayer::onEnter() {
 void CGameUpgradeEquipmentYinDaoLayer::update(float /*elapsed*/) {
     if (!config().getGameUpgradeEquipmentYinDaoLayer()) return;
     config().setGameUpgradeEquipmentYinDaoLayer(false);
-    if (step == Last) return;
+    if (lastStep()) return;
     ++step;
     showStep();
 }
@@ -70,7 +69,7 @@ const Node* CGameUpgradeEquipmentYinDaoLayer::openButton() const {
 
 void CGameUpgradeEquipmentYinDaoLayer::showStep() {
     guide::placeBubble(*bubble_, kPages[step].bubbleHeights);
-    guide::say(*bubble_, eventXml().text(kPages[step].text), 24, VAlign::Top);
+    guide::say(*bubble_, guideTexts[step], 24, VAlign::Top);
     removeChildByTag(TagArrow);
     if (const Node* button = openButton()) pointAt(*button);
 }
@@ -91,7 +90,7 @@ bool CGameUpgradeEquipmentYinDaoLayer::ccTouchBegan(const Touch& touch) {
 }
 
 void CGameUpgradeEquipmentYinDaoLayer::ccTouchEnded(const Touch& /*touch*/) {
-    if (step != Last) return;
-    config().setGameCntNotTwoTimes(0);
+    if (!lastStep()) return;
+    lowerGuard();
     close();
 }

@@ -12,34 +12,32 @@
 
 namespace {
 
+enum Tag : int { TagStoneMenu = 0, TagPanel = 810, TagGold = 823 };
+
 // Ahead of the status screen that may lie beneath, and behind the coin screen.
 constexpr int kTouchPriority = -133;
 constexpr int kPromptZ = 0;
 
 constexpr ButtonLook kStrengthenButton{"btn_upgrade1.png", "btn_upgrade2.png"};
 constexpr Vec2 kBoardCentre{140, 192};
-constexpr std::array<Vec2, gid::StonesPerLine> kStoneSlots{
+constexpr std::array<Vec2, gid::StonesPerLine> GirdPos{
     {{68, 236}, {140, 276}, {212, 236}, {68, 152}, {140, 112}, {212, 152}}};
 
 }  // namespace
 
-EquipmentLayer::EquipmentLayer(const Gear& gear)
-    : ModalLayer({.priority = kTouchPriority}), gear_(gear), terms_(readTierTerms(tier())) {}
+EquipmentLayer::EquipmentLayer(const Gear& gear) : ModalLayer({.priority = kTouchPriority}), gear_(gear) {}
 
 void EquipmentLayer::init() {
-    addSharedSheets();
-    engine::frameCache().addSheet("bag_y.plist");
+    addPanelSheets();
+    FindXml();
 
-    Sprite& panel = addPanel("img_popbg_weapon.png");
+    Sprite& panel = addPanel("img_popbg_weapon.png", 0, TagPanel);
     addPicture(panel, gear_.namePicture + std::to_string(tier() + 1) + ".png", {116, 384});
     addPicture(panel, "img_bg_stonesix.png", kBoardCentre, 1);
     addPicture(panel, gear_.statCaption, {324, 296});
     addPicture(panel, smallPicture(gear_.item), kBoardCentre);
     addStones(panel);
-    addButton(panel, kCoinButton, {460, 388}, [this] {
-        playSound(SoundBuy);
-        openModal<CGameBuyZimGoldLayer>(*this, 1);
-    });
+    addButton(panel, kCoinButton, {460, 388}, [this] { BuyGoldMenu(); });
     addCloseButton(
         panel, [this] { CloseMenu(); }, kCloseRaised);
     strengthenButton_ = &addButton(panel, kStrengthenButton, {410, 92}, [this] { StrengthenMenu(); });
@@ -49,28 +47,28 @@ void EquipmentLayer::init() {
 
 // The last tier has no line, and so an empty board.
 void EquipmentLayer::addStones(Node& panel) {
-    const auto explain = [this] {
-        playSound(SoundClick);
-        openPromptBox(*this, gear_.item, kPromptZ);
-    };
+    const auto explain = [this] { ShiMenuCallBack(); };
     for (int i = 0; i < kUpgradeLineCount; ++i) {
         const UpgradeLine& line = *(config().*gear_.upgradeLine)(i);
         if (line.gid != gear_.item) continue;
-        for (std::size_t slot = 0; slot < kStoneSlots.size(); ++slot) {
+        for (std::size_t slot = 0; slot < GirdPos.size(); ++slot) {
             if (!line.stones[slot].obtained) continue;
             const std::string& picture = smallPicture(line.stones[slot].gid);
-            addButton(panel, {picture, picture}, kStoneSlots[slot], explain).setScale(0.9F);
+            addButton(panel, {picture, picture}, GirdPos[slot], explain, 0, TagStoneMenu).setScale(0.9F);
         }
     }
 }
 
 void EquipmentLayer::addNumbers(Node& panel) {
-    gold_ = &GoldNumber::addTo(panel, {424, 370}, 0);
-    level_ = &addDigitsRight(panel, "", digit_font::StatSmall, {536, 230});
-    levelBar_ = &addScaledBar(panel, "img_bar_weaponlv.png", {288, 211}, 0);
-    const Node& stat = addDigits(panel, std::to_string(gear_.shownStat), digit_font::WeaponBase, {392, 284});
-    bonus_ = &addDigits(panel, "", digit_font::WeaponAdd, stat.position() + Vec2{stat.width(), 0});
-    cost_ = &addDigits(panel, "", digit_font::WeaponCoin, {476, 156});
+    const Tags& tags = gear_.tags;
+    gold_ = &GoldNumber::addTo(panel, {424, 370}, 0, TagGold);
+    level_ = &addDigitsRight(panel, "", digit_font::StatSmall, {536, 230}, 0, tags.level);
+    levelBar_ = &addScaledBar(panel, "img_bar_weaponlv.png", {288, 211}, 0, tags.bar);
+    const Node& stat =
+        addDigits(panel, std::to_string(gear_.shownStat), digit_font::WeaponBase, {392, 284}, 0, tags.stat);
+    const Vec2 afterStat = stat.position() + Vec2{stat.width(), 0};
+    bonus_ = &addDigits(panel, "", digit_font::WeaponAdd, afterStat, 0, tags.bonus);
+    cost_ = &addDigits(panel, "", digit_font::WeaponCoin, {476, 156}, 0, tags.cost);
     showProgress();
 }
 
@@ -91,7 +89,7 @@ void EquipmentLayer::StrengthenMenu() {
     if (verdict != Strengthening::Allowed) {
         playSound(SoundJiGuan);
         const bool atLimit = verdict == Strengthening::AtLimit;
-        openPromptBox(*this, atLimit ? gear_.firstLimitCode + tier() : box_code::NotEnoughGold, kPromptZ);
+        showPrompt(atLimit ? gear_.firstLimitCode + tier() : box_code::NotEnoughGold);
         return;
     }
     playSound(SoundUpgradeEquipment);
@@ -104,7 +102,7 @@ void EquipmentLayer::update(float /*elapsed*/) {
     CGameConfig& state = config();
     if (state.getGameAddBuyZimGold()) {
         state.setGameAddBuyZimGold(false);
-        openModal<CGameBuyZimGoldLayer>(*this);
+        setGameBuyZimGoldLayer(&openModal<CGameBuyZimGoldLayer>(*this));
     }
     if (state.getGameStrengthenJianorDun()) {
         state.setGameStrengthenJianorDun(false);
@@ -114,6 +112,21 @@ void EquipmentLayer::update(float /*elapsed*/) {
         showProgress();
     }
     if (gold_->refresh()) state.SaveConfig();
+}
+
+// Every stone tells the same: what the next tier asks for.
+void EquipmentLayer::ShiMenuCallBack() {
+    playSound(SoundClick);
+    showPrompt(gear_.item);
+}
+
+void EquipmentLayer::showPrompt(int boxCode) {
+    setGamePromptDialogBoxLayer(&openPromptBox(*this, boxCode, kPromptZ));
+}
+
+void EquipmentLayer::BuyGoldMenu() {
+    playSound(SoundBuy);
+    setGameBuyZimGoldLayer(&openModal<CGameBuyZimGoldLayer>(*this, kCoinScreenZ));
 }
 
 void EquipmentLayer::CloseMenu() {

@@ -6,7 +6,6 @@ namespace guide {
 namespace {
 
 constexpr int TagBubble = 1000;
-constexpr int TagText = 1000;
 
 }  // namespace
 

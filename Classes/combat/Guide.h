@@ -7,6 +7,7 @@ namespace guide {
 
 inline constexpr int kZ = 100;
 inline constexpr int TagBackground = 501;
+inline constexpr int TagText = 1000;
 
 // In the middle of the window, on an all but invisible backdrop that has TagBackground.
 Sprite& addBubble(Node& layer);

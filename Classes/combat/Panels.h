@@ -7,6 +7,9 @@
 // Their close buttons stand a little above the corner.
 inline constexpr float kCloseRaised = 8;
 
+// The coin screen that a coin button opens.
+inline constexpr int kCoinScreenZ = 1;
+
 // `at` is the bottom-right corner.
 inline DigitLabel& addDigitsRight(Node& parent, std::string_view text, const DigitFont& font, Vec2 at,
                                   int z = 0, int tag = kNoTag) {

@@ -125,9 +125,13 @@ void obtainStone(Gid stone) {
     }
 }
 
+std::optional<LevelStats> FindPLAYERXML() {
+    return levelStats(heroRecord().level);
+}
+
 void gainLevelStats() {
     SGameRole& hero = heroRecord();
-    if (const auto gain = levelStats(hero.level)) {
+    if (const auto gain = FindPLAYERXML()) {
         hero.hpMax += gain->hp;
         hero.att += gain->att;
         hero.def += gain->def;

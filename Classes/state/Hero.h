@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/Gid.h"
+#include "state/Documents.h"
 
 // Rules about the hero that several screens share. All work on the game state; none saves.
 
@@ -36,6 +36,8 @@ bool canCross(Gid ground);
 // Marks the stone in every sword and shield line that asks for it.
 void obtainStone(Gid stone);
 
+// What the hero's present level brings; nothing if the level document lacks it.
+std::optional<LevelStats> FindPLAYERXML();
 // Adds what the hero's level brings, and heals him.
 void gainLevelStats();
 // Applies and clears the level-up that a battle left in GameRoleLevelUp. False if there was none.

@@ -1,5 +1,8 @@
 #include "widgets/Figures.h"
 
+#include <algorithm>
+#include <array>
+
 #include "state/AnimatePacker.h"
 #include "state/CGameConfig.h"
 #include "widgets/Builders.h"
@@ -8,6 +11,16 @@ namespace {
 
 constexpr int kBehindParent = -1;
 constexpr int kBubbleZ = 5;
+
+struct Backing {
+    Gid figure;
+    std::string_view picture;
+};
+constexpr std::array kBackings{
+    Backing{126, "MB_00.png"}, Backing{128, "MB_02.png"}, Backing{129, "MB_03.png"},
+    Backing{131, "MB_05.png"}, Backing{132, "MB_06.png"}, Backing{248, "M_22.png"},
+    Backing{310, "M_84.png"},
+};
 
 void addShadowPicture(Node& owner, std::string_view frame, float lowered) {
     Sprite& shadow = addPicture(owner, frame, {}, kBehindParent);
@@ -55,6 +68,11 @@ engine::ActionPtr idleRound(Gid id) {
 
 engine::ActionPtr breathing() {
     return act::forever(oneBreath());
+}
+
+std::string_view backingPicture(Gid id) {
+    const auto* found = std::ranges::find(kBackings, id, &Backing::figure);
+    return found != kBackings.end() ? found->picture : std::string_view{};
 }
 
 void AddShadow(Node& figure) {

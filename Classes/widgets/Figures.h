@@ -31,6 +31,9 @@ engine::ActionPtr idleRound(Gid id);
 // Stretches a little upwards and back, for ever.
 engine::ActionPtr breathing();
 
+// The picture that stands still behind a floating figure; empty for any other.
+std::string_view backingPicture(Gid id);
+
 // The shadow is a child that is drawn behind its figure or item.
 void AddShadow(Node& figure);
 void AddShadowwupin(Node& item);

@@ -9,3 +9,9 @@ inline void addSharedSheets() {
         engine::frameCache().addSheet(sheet);
     }
 }
+
+// Those, and the sheet of the bag and the equipment panels.
+inline void addPanelSheets() {
+    addSharedSheets();
+    engine::frameCache().addSheet("bag_y.plist");
+}

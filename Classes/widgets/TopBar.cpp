@@ -14,6 +14,7 @@ constexpr int kLowHpPercent = 30;
 constexpr int kButtonZ = 1;
 constexpr int kStatZ = 2;
 constexpr int kLevelZ = 10;
+constexpr int kWarningZ = 100;
 
 struct Button {
     ButtonLook look;
@@ -116,8 +117,8 @@ void TopBar::addControls(const Buttons& buttons) {
     const auto add = [this](const Button& button, const MenuItem::Callback& callback, int tag = kNoTag) {
         return &addButton(*this, button.look, button.at, callback, kButtonZ, tag);
     };
-    add(kBag, buttons.bag);
-    add(kStatus, buttons.status);
+    add(kBag, buttons.bag)->setTag(TagPanelItem);
+    add(kStatus, buttons.status)->setTag(TagPanelItem);
     add(kSword, buttons.sword, TagSwordMenu)->setTag(TagSwordItem);
     add(kShield, buttons.shield);
     logAndPause = {add(kQuestLog, buttons.questLog), add(kPause, buttons.pause)};
@@ -212,11 +213,11 @@ void TopBar::showBuffIcons() {
     }
 }
 
-void TopBar::warnOfLowHp() {
+void TopBar::warnOfLowHp(int tag) {
     if (percentOf(shownHP, shownHPMax) >= kLowHpPercent) {
-        hpBar->removeChildByTag(TagLowHp);
-    } else if (hpBar->childByTag(TagLowHp) == nullptr) {
-        addPictureFile(*hpBar, "boBloodshow.png", hpBar->size().centre(), 100, TagLowHp)
+        hpBar->removeChildByTag(tag);
+    } else if (hpBar->childByTag(tag) == nullptr) {
+        addPictureFile(*hpBar, "boBloodshow.png", hpBar->size().centre(), kWarningZ, tag)
             .runAction(act::forever(act::sequence(act::fadeOut(1), act::fadeIn(1))));
     }
 }

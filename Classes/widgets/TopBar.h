@@ -16,6 +16,7 @@ class TopBar : public Sprite {
 public:
     enum Tag : int {
         TagTopBar = 503,
+        TagPanelItem = 800,  // the bag and status buttons
         TagSwordMenu = 1986,
         TagSwordItem = 26,
         TagFloor = 1000,
@@ -27,7 +28,8 @@ public:
         TagRedKeys = 713,
         TagBlueKeys = 714,
         TagYellowKeys = 715,
-        TagLowHp = 7758521,  // a child of the HP bar
+        TagLowHp = 7758521,  // children of the HP bar
+        TagLowHpInBattle = 7758522,
     };
     struct Buttons {
         MenuItem::Callback bag, status, sword, shield, questLog, pause;
@@ -44,13 +46,10 @@ public:
 
     // Every frame of a map: redraws what has changed, and holds the hero's gold to its cap.
     Changes refresh();
-    // For a battle, which keeps its own values. Each tells whether the value is a new one.
+    // For a battle, which keeps its own value. Tells whether it is a new one.
     bool showHp(int hp);
-    bool showAtt(int att);
-    bool showDef(int def);
-    bool showLevel(int level);
     // Makes the HP bar blink if the HP shown is below 30 %, and ends the blinking if it is not.
-    void warnOfLowHp();
+    void warnOfLowHp(int tag = TagLowHp);
 
     // Null without controls.
     MenuItem* swordButton() const;
@@ -61,6 +60,9 @@ private:
     static constexpr int kNothingShown = -1;
 
     engine::ProgressBar& addBar(std::string_view frame, float y);
+    bool showAtt(int att);
+    bool showDef(int def);
+    bool showLevel(int level);
     void showExp();
     bool showKeys();
     void showBuffIcons();

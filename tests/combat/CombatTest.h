@@ -6,8 +6,8 @@
 #include "engine/audio/Audio.h"
 #include "playfield/CGamePlayLayer.h"
 #include "shell/CGamePromptDialogBoxLayer.h"
+#include "support/FloorPlan.h"
 #include "support/ScreenTest.h"
-#include "widgets/Cell.h"
 
 // A hero with round numbers, and a bare floor on which he can meet one thing.
 class CombatTest : public ScreenTest {
@@ -35,24 +35,9 @@ protected:
     }
 
     void enterFloorWith(Gid met, int floor = 1) {
-        std::string ground;
-        std::string logic;
-        for (int i = 0; i < kMapColumns * kFloorRows; ++i) {
-            const char* comma = i == 0 ? "" : ",";
-            ground += comma + std::to_string(gid::None);
-            logic += comma + std::to_string(i == kMetCell.y * kMapColumns + kMetCell.x ? met : gid::None);
-        }
-        const auto layer = [](const char* name, const std::string& cells) {
-            return engine::format(
-                R"(<layer name="%s" width="8" height="10"><data encoding="csv">%s</data></layer>)", name,
-                cells.c_str());
-        };
-        provide(floorName(floor) + ".tmx",
-                R"(<map width="8" height="10" tilewidth="80" tileheight="80">)"
-                R"(<tileset firstgid="1" source="tiles.tsx"/>)" +
-                    layer("floor", ground) + layer("logic", logic) +
-                    R"(<objectgroup name="hero"><object x="260" y="660" width="40" height="40"/>)"
-                    R"(</objectgroup></map>)");
+        PlanRows rows(kFloorRows, std::vector<Gid>(kMapColumns, gid::None));
+        rows[kMetCell.y][kMetCell.x] = met;
+        provide(floorName(floor) + ".tmx", floorPlan(rows, {Spawn{{kMetCell.x, kMetCell.y + 1}}}));
         config().setMapNumber(floor);
         game().show(CGamePlayLayer::scene);
         if (!game().shows("jibi_btn_1.png")) return;
