@@ -25,7 +25,6 @@ enum Tag : int {
     TagPanel = 810,
     TagHighlight = 825,
     TagCover = 826,
-    TagGold = 1010,
     TagFirstCell = 9000,
 };
 
@@ -79,8 +78,8 @@ void CGameBagLayer::init() {
     cover_->setPosition({panel_->width() / 2, 40 - cover_->height() / 2});
     showSelection(false);
     addCloseButton(
-        *panel_, [this] { CloseMenu(); }, kCloseRaised);
-    gold_ = &GoldNumber::addTo(*panel_, {424, 276}, 2, TagGold);
+        *panel_, [this] { CloseMenu(); }, kCloseButtonRise);
+    gold_ = &GoldNumber::addTo(*panel_, {424, 276}, 2, kGoldTag);
     scheduleUpdate();
 }
 

@@ -137,7 +137,7 @@ void CGameBattleLayer::addRewards(Node& popup) const {
     ShowExpNumber(popup, monsterExp, drops ? Vec2{276, 204} : Vec2{120, 176});
     ShowGoldNumber(popup, monsterGold, drops ? Vec2{276, 148} : Vec2{310, 176});
     if (!drops) return;
-    Sprite& plate = addPicture(popup, "img_talkgetbg.png", {104, 192});
+    Sprite& plate = addItemPlate(popup);
     addGlowingItem(plate, monster_.dropItem, plate.size().centre());
 }
 

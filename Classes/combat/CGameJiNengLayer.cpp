@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "widgets/CGameAudio.h"
+#include "widgets/GoldNumber.h"
 #include "widgets/SharedSheets.h"
 
 namespace {
@@ -32,10 +33,6 @@ constexpr std::array kSkills{
 constexpr std::array kCaptions{"SKILLLEVEL", "SKILLLEVELUPGOLD", "SKILLLEVELUPEXP"};
 constexpr int kRowPitch = 86;
 
-TextLook centred(float size, Size box, Color color = kWhite) {
-    return {.size = size, .color = color, .box = box, .align = Align::Centre, .vAlign = VAlign::Centre};
-}
-
 Vec2 JiNengPos(const Node& panel, int row) {
     return {std::trunc(panel.width() / 2), 452 - kRowPitch * row};
 }
@@ -59,7 +56,8 @@ Record FindXML(const Skill& skill) {
 // A level that the table lacks has no costs to show.
 void addSkill(Node& panel, const Skill& skill) {
     addPicture(panel, skill.icon, {236, 628});
-    addLabel(panel, eventXml().text(skill.name), centred(40, {320, 44}), {220, 755});
+    addLabel(panel, eventXml().text(skill.name), {40, kWhite, {320, 44}, Align::Centre, VAlign::Centre},
+             {220, 755});
     addLabel(panel, eventXml().text(skill.description), {.size = 30, .color = kWhite, .box = {270, 192}},
              {346, 516});
 
@@ -73,7 +71,7 @@ void addSkill(Node& panel, const Skill& skill) {
 }  // namespace
 
 CGameJiNengLayer::CGameJiNengLayer()
-    : ModalLayer({.priority = kTouchPriority, .keysOnOpen = std::nullopt, .keysOnClose = std::nullopt}) {}
+    : ModalLayer(leavingKeysAlone({.priority = kTouchPriority, .buttonLead = 2})) {}
 
 void CGameJiNengLayer::init() {
     addPanelSheets();
@@ -84,8 +82,7 @@ void CGameJiNengLayer::init() {
         addPicture(panel, "label_Strengthen.png", JiNengPos(panel, row));
         ShowLabel(panel, row, eventXml().text(kCaptions[row]), Align::Left);
     }
-    addLabel(panel, std::to_string(heroRecord().gold), centred(30, {250, 42}, {255, 204, 51}), {150, 890}, 0,
-             TagGold);
+    addGoldLabel(panel).setTag(TagGold);
     addButton(panel, {"button_back_1.png", "button_back_1.png"}, {middle, 21}, [this] {
         playSound(SoundCloseBag);
         close();

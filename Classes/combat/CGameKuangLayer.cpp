@@ -9,6 +9,7 @@
 #include "shell/CGamePromptDialogBoxLayer.h"
 #include "shell/NoticePanel.h"
 #include "widgets/CGameAudio.h"
+#include "widgets/DialogueBoxes.h"
 #include "widgets/DigitFonts.h"
 #include "widgets/Figures.h"
 #include "widgets/FileButton.h"
@@ -90,7 +91,7 @@ void CGameKuangLayer::KuangType() {
 
 void CGameKuangLayer::KuangOrganPrompt(Gid pictureGid) {
     panel = &addPanel(kNoticePanel, kPanelZ, TagPanel);
-    Sprite& plate = addPicture(*panel, "img_talkgetbg.png", {104, 192}, 0, TagPanel);
+    Sprite& plate = addItemPlate(*panel, TagPanel);
     const Vec2 lowered{0, gid::isSword(pictureGid) ? 0 : 10};
     addPicture(plate, smallPicture(pictureGid), plate.size().centre() - lowered);
     addLabel(*panel, messageText, {.size = 23, .color = kInk, .box = {272, 104}, .vAlign = VAlign::Centre},

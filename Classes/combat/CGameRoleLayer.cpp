@@ -21,7 +21,6 @@ enum Tag : int {
     TagHp = 1003,
     TagAtt = 1005,
     TagDef = 1009,
-    TagGold = 1010,
     TagLevel = 1012,
     TagExp = 1013,
 };
@@ -61,7 +60,7 @@ void CGameRoleLayer::init() {
     }
     addGauge(panel, "img_bar_exps.png", 259, hero.exp, hero.needExp, TagExp);
     addGauge(panel, "img_bar_hps.png", 195, effectiveHp(), hero.hpMax, TagHp);
-    gold_ = &GoldNumber::addTo(panel, {424, 418}, kNumberZ, TagGold);
+    gold_ = &GoldNumber::addTo(panel, {424, 418}, kNumberZ, kGoldTag);
     showLevelNumber(panel, hero.level, {392, 328});
     att_ = &showBigNumber(panel, effectiveAtt(), {472, 136}, TagAtt);
     def_ = &showBigNumber(panel, effectiveDef(), {472, 72}, TagDef);
@@ -74,7 +73,7 @@ void CGameRoleLayer::addButtons(Node& panel) {
     addButton(panel, kEquipmentButton, {520, 152}, [this] { MenuJian(); });
     addButton(panel, kEquipmentButton, {520, 88}, [this] { MenuDun(); });
     addCloseButton(
-        panel, [this] { menuCloseCallBack(); }, kCloseRaised);
+        panel, [this] { menuCloseCallBack(); }, kCloseButtonRise);
 }
 
 void CGameRoleLayer::menuGameGoldCallBack() {

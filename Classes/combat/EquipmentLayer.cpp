@@ -39,7 +39,7 @@ void EquipmentLayer::init() {
     addStones(panel);
     addButton(panel, kCoinButton, {460, 388}, [this] { BuyGoldMenu(); });
     addCloseButton(
-        panel, [this] { CloseMenu(); }, kCloseRaised);
+        panel, [this] { CloseMenu(); }, kCloseButtonRise);
     strengthenButton_ = &addButton(panel, kStrengthenButton, {410, 92}, [this] { StrengthenMenu(); });
     addNumbers(panel);
     scheduleUpdate();

@@ -4,9 +4,6 @@
 
 // What the panels of the fight and of the hero's equipment have in common.
 
-// Their close buttons stand a little above the corner.
-inline constexpr float kCloseRaised = 8;
-
 // The coin screen that a coin button opens.
 inline constexpr int kCoinScreenZ = 1;
 

@@ -42,7 +42,8 @@ void CGamePlayLayer::init() {
     floorNumber = config().getMapNumber();
     helpWords = eventXml().text("FIRSTHELPWORDS");
     loadZoneSheets(zoneOfFloor(floorNumber));
-    engine::log("play game %d", floorNumber);
+    if (floorNumber <= kFloorsPerZone) engine::log("play game %d", floorNumber);
+    engine::textureCache().logContents();
 
     addBackdrop();
     addPictureFile(*this, "GameBackGroundkuang.png", winCentre() - Vec2{0, 54}, kFrameZ,
@@ -63,6 +64,7 @@ void CGamePlayLayer::init() {
     schedule<&CGamePlayLayer::Battleupdate>();
 
     engine::textureCache().logContents();
+    engine::log("play game 2");
     greetPlayer();
     engine::log("play game over");
 }
@@ -80,8 +82,8 @@ void CGamePlayLayer::addMapHolder() {
 
 void CGamePlayLayer::addGround() {
     Node& tileBatch = background->addChild(make<engine::SpriteBatch>(zoneOfFloor(floorNumber).tilePicture));
-    forEachCell(tiledMap->layer("floor"),
-                [&](Cell cell, Gid ground) { FloorSprite(cell, ground, tileBatch); });
+    const TileLayer& floorLayer = tiledMap->layer("floor");
+    forEachCell(floorLayer, [&](Cell cell, Gid ground) { FloorSprite(cell, ground, tileBatch); });
 }
 
 void CGamePlayLayer::FloorSprite(Cell cell, Gid ground, Node& batch) {
@@ -149,10 +151,15 @@ void CGamePlayLayer::MapturnDown() {
     const int below = floorNumber - 1;
     leaveFor(below);
     if (isLastFloorOfZone(below)) {
-        dropZoneSheets();
+        ClearMemory();
         config().setGameMusicSoundType(true);
     }
     fadeToScene(below == kHubFloor ? CGameHomeLayer::scene() : scene());
+}
+
+// The next floor loads its own zone's sheets.
+void CGamePlayLayer::ClearMemory() {
+    dropZoneSheets();
 }
 
 void CGamePlayLayer::GameOverPrincess() {

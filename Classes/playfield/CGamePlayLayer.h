@@ -58,6 +58,7 @@ private:
     void onBuff(int kind);
     void MapturnUp();
     void MapturnDown();
+    static void ClearMemory();
     void leaveFor(int floor);
     void GameOverPrincess();
     void GameOverPrince();
@@ -90,6 +91,7 @@ private:
     void pickUpLoot(Cell cell, Gid item);
     void pickUpItem(Cell cell, Gid item);
     void openChest(Cell cell, Gid chest);
+    std::string XMLItemShiTouMessage(Gid chest);
     void takeStairs(Gid stairs);
 
     // Every frame: CGamePlayLayerOutcomes.cpp
@@ -108,7 +110,6 @@ private:
     void afterResultPopup(Gid beaten);
 
     // Screens and notices: CGamePlayLayerScreens.cpp
-    static bool passGuard();
     void GameBattleCallBack();
     void GameKuangCallBack();
     void GameTalkCallBack();
@@ -120,6 +121,7 @@ private:
     void ShowDisappearLabel(const std::string& text, Gid item);
     void DeleteDisappearLabel();
     void RoleLevelUpAction();
+    void RoleLevelUpActionCallBack() { hero->removeChildByTag(TagLevelUp); }
     Sprite& addBattleNotice(std::string_view frame, int z);
     void showDuelNotice();
     void showRivalNotice(Gid rival);
@@ -132,6 +134,7 @@ private:
     std::string helpWords;
     std::vector<Sprite*> objectSprites;  // in the order they were built; `background` owns them
     unsigned spriteSeedCounter = 0;
+    Gid taskAward = gid::None;      // what the last chest held
     bool tutorialPending = false;   // it opens when the first sword's notice closes
     bool doorFlag = false;          // the gate switch is down
     bool battleNoticeOpen = false;  // any tap closes it

@@ -107,6 +107,7 @@ void CGamePlayLayer::DoorAction(Gid type) {
     }
     recordCell(cell);
     std::erase(objectSprites, sprite);
+    if (type == gid::YellowDoor) engine::log("运行351 开黄门");
     sprite->runAction(playOnce(type == gid::Gate ? anim::Gate : anim::doorOpening(type)));
 }
 

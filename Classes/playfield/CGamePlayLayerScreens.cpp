@@ -11,6 +11,7 @@
 #include "state/Hero.h"
 #include "widgets/CGameAudio.h"
 #include "widgets/DialogueBoxes.h"
+#include "widgets/Guard.h"
 
 namespace {
 
@@ -23,6 +24,15 @@ constexpr int kLootZ = 101;
 constexpr float kLootSeconds = 1.5F;
 
 constexpr Color kDarkGrey{64, 64, 64};
+
+void ShowLabel(Node& box, std::string_view text, Vec2 at, Size size, float fontSize, Color color = kBlack) {
+    addLabel(box, text, {.size = fontSize, .color = color, .box = size, .vAlign = VAlign::Centre}, at);
+}
+
+// The text of a notice after a battle. It is dark grey, whatever the name says.
+void ShowLabelWhite(Node& box, std::string_view text, Vec2 at, float height) {
+    addLabel(box, text, {.size = 26, .color = kDarkGrey, .box = {376, height}}, at);
+}
 
 void addOkButton(Node& box, MenuItem::Callback callback) {
     addButton(box, kOkButton, {box.width() / 2, 76}, std::move(callback));
@@ -39,13 +49,6 @@ void receive(Gid item) {
 }
 
 }  // namespace
-
-// One screen at a time: the one that opens lowers the guard again when it closes.
-bool CGamePlayLayer::passGuard() {
-    if (config().getGameCntNotTwoTimes() != 0) return false;
-    config().setGameCntNotTwoTimes(1);
-    return true;
-}
 
 void CGamePlayLayer::GameBattleCallBack() {
     if (passGuard()) setGameBattleLayer(&openModal<CGameBattleLayer>(*this, kMeetingZ));
@@ -66,8 +69,10 @@ void CGamePlayLayer::GameTaskCallBack() {
     if (passGuard()) setGameTaskLayer(&openModal<CGameTaskLayer>(*this, kMeetingZ));
 }
 
+// A walk must not go on beneath it: a box that the hero ran into could not be reached, nor the sword button.
 void CGamePlayLayer::GameUpgradeEquipmentYinDao() {
     if (!passGuard()) return;
+    hero->stopWalk();
     config().setGameUpgradeEquipmentYinDao(true);
     setGameUpgradeEquipmentYinDaoLayer(&openModal<CGameUpgradeEquipmentYinDaoLayer>(*this, kTutorialZ));
 }
@@ -90,11 +95,10 @@ void CGamePlayLayer::beginRivalsStory() {
 // Gives the hero the item, tells the player so, and saves.
 void CGamePlayLayer::PlayMessage(Gid item, const std::string& text) {
     hero->stopWalk();
-    config().setGameCntNotTwoTimes(0);
+    lowerGuard();
 
     Sprite& box = addItemPanel(*this, item, kItemNoticeZ);
-    addLabel(box, text, {.size = 26, .color = kDarkGrey, .box = {272, 104}, .vAlign = VAlign::Centre},
-             {174, 140});
+    ShowLabel(box, text, {174, 140}, {272, 104}, 26, kDarkGrey);
     addOkButton(box, [this, &box] { DeleteLabel(box); });
 
     receive(item);
@@ -102,7 +106,7 @@ void CGamePlayLayer::PlayMessage(Gid item, const std::string& text) {
 }
 
 void CGamePlayLayer::DeleteLabel(Node& notice) {
-    if (config().getGameCntNotTwoTimes() != 0) return;
+    if (isGuardRaised()) return;
     playSound(SoundClick);
     notice.removeFromParent();
     if (!config().getGameUpgradeEquipmentYinDao() && std::exchange(tutorialPending, false)) {
@@ -113,7 +117,7 @@ void CGamePlayLayer::DeleteLabel(Node& notice) {
 void CGamePlayLayer::ShowDisappearLabel(const std::string& text, Gid item) {
     Sprite& strip = addPicture(*this, "img_popbg_loot.png", {}, kLootZ, TagLoot);
     strip.setPosition({winCentre().x, strip.height()});
-    addLabel(strip, text, {.size = 30, .box = {470, 38}, .vAlign = VAlign::Centre}, {188, 26});
+    ShowLabel(strip, text, {188, 26}, {470, 38}, 30);
     addGlowingItem(strip, item, {116, 44});
     schedule<&CGamePlayLayer::DeleteDisappearLabel>(kLootSeconds);
 }
@@ -130,7 +134,8 @@ void CGamePlayLayer::RoleLevelUpAction() {
     banner.setScale(0.1F);
     auto hover = act::sequence(act::moveBy(0.3F, {0, 5}), act::moveBy(0.3F, {0, -5}));
     banner.runAction(act::sequence(act::spawn(act::moveBy(0.5F, {0, 60}), act::scaleTo(0.5F, 1)),
-                                   act::repeat(std::move(hover), 5), act::removeSelf()));
+                                   act::repeat(std::move(hover), 5),
+                                   act::call([this] { RoleLevelUpActionCallBack(); })));
 }
 
 Sprite& CGamePlayLayer::addBattleNotice(std::string_view frame, int z) {
@@ -141,15 +146,13 @@ Sprite& CGamePlayLayer::addBattleNotice(std::string_view frame, int z) {
 }
 
 void CGamePlayLayer::showDuelNotice() {
-    addLabel(addBattleNotice(kNoticePanel, 0), config().getGameBattleOverBlack(),
-             {.size = 26, .color = kDarkGrey, .box = {376, 108}}, {58, 148});
+    ShowLabelWhite(addBattleNotice(kNoticePanel, 0), config().getGameBattleOverBlack(), {58, 148}, 108);
 }
 
 void CGamePlayLayer::showRivalNotice(Gid rival) {
     const std::string text =
         eventXml().text(rival == gid::DarkKnight ? "FlOOR90DARKNIGHT" : "FlOOR90DOOMSDAY");
-    addLabel(addBattleNotice("img_popbg_queen.png", kRivalNoticeZ), text,
-             {.size = 26, .color = kDarkGrey, .box = {376, 200}}, {48, 120});
+    ShowLabelWhite(addBattleNotice("img_popbg_queen.png", kRivalNoticeZ), text, {48, 120}, 200);
 }
 
 void CGamePlayLayer::showGamblerSpeech() {

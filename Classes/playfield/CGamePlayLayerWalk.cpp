@@ -4,6 +4,13 @@
 #include "playfield/CellRules.h"
 #include "state/Hero.h"
 #include "widgets/CGameAudio.h"
+#include "widgets/Guard.h"
+
+namespace {
+
+constexpr int kMechanismPromptZ = 0;
+
+}  // namespace
 
 void CGamePlayLayer::ccTouchEnded(const Touch& touch) {
     if (std::exchange(skipNextTouch, false) || ending) return;
@@ -83,7 +90,7 @@ bool CGamePlayLayer::MapMonsterType(Cell cell) {
         case Meeting::Quest: GameTaskCallBack(); break;
         case Meeting::Talk: GameTalkCallBack(); break;
         case Meeting::Encounter: GameKuangCallBack(); break;
-        case Meeting::Mechanism: showPrompt(id, 0); break;
+        case Meeting::Mechanism: showPrompt(id, kMechanismPromptZ); break;
         case Meeting::Door:
         case Meeting::Barrier: canOpen(id) ? GameKuangCallBack() : refuse(id); break;
     }
@@ -139,9 +146,15 @@ void CGamePlayLayer::pickUpItem(Cell cell, Gid item) {
 void CGamePlayLayer::openChest(Cell cell, Gid chest) {
     takeTile(cell);
     playSound(SoundOpenBox);
-    const Gid taskAward = eventXml().floor(floorNumber).npc(chest).number("TASKAWARD");
+    const std::string text = XMLItemShiTouMessage(chest);
+    PlayMessage(taskAward, text);
+}
+
+// Sets `taskAward`, marks it as obtained if it is an upgrade stone, and returns its text.
+std::string CGamePlayLayer::XMLItemShiTouMessage(Gid chest) {
+    taskAward = eventXml().floor(floorNumber).npc(chest).number("TASKAWARD");
     obtainStone(taskAward);
-    PlayMessage(taskAward, XMLItemMessage(taskAward));
+    return XMLItemMessage(taskAward);
 }
 
 void CGamePlayLayer::takeStairs(Gid stairs) {

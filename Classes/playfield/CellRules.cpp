@@ -81,8 +81,9 @@ Meeting meetingWith(Gid id, int floor) {
     if (gid::isPrincess(id)) return {Meeting::Quest, id};
     if (id == gid::Merchant && floor == kMerchantFloor) return {Meeting::Quest, quest::Merchant};
     if (talksFirst(id)) return {Meeting::Talk};
-    if (gid::isSilentMonster(id) || id == gid::UnseenFighter || id == gid::BombRock)
+    if (gid::isSilentMonster(id) || id == gid::UnseenFighter || id == gid::BombRock) {
         return {Meeting::Encounter};
+    }
     if (id == gid::YellowDoor || id == gid::BlueDoor || id == gid::RedDoor) return {Meeting::Door};
     if (gid::isDoor(id)) return {Meeting::Halt};
     if (id == gid::BombDoor || gid::isSwordBarrier(id)) return {Meeting::Barrier};

@@ -1,7 +1,5 @@
 #include "playfield/MapLayer.h"
 
-#include <algorithm>
-
 #include "combat/CGameBagDunLayer.h"
 #include "combat/CGameBagJianLayer.h"
 #include "combat/CGameBagLayer.h"
@@ -11,39 +9,31 @@
 #include "shell/CGameStopLayer.h"
 #include "state/AnimatePacker.h"
 #include "widgets/CGameAudio.h"
+#include "widgets/ChildOfKind.h"
 #include "widgets/Figures.h"
+#include "widgets/Guard.h"
 #include "widgets/SharedSheets.h"
 
-namespace {
-
-template <class T>
-bool hasChildOf(const Node& parent) {
-    return std::ranges::any_of(
-        parent.children(), [](const auto& child) { return dynamic_cast<const T*>(child.get()) != nullptr; });
-}
-
-}  // namespace
-
 MapLayer::MapLayer(const Manner& mapManner) : manner(mapManner) {
-    addSharedSheets();
-    engine::frameCache().addSheet("bag_y.plist");
+    addPanelSheets();
     setTouchEnabled(true);
     setKeypadEnabled(true);
     config().backKeyOwner = KeyOwner::Map;
     config().setGameTouchPoint(kNoTouchPoint);
-    config().setGameCntNotTwoTimes(0);
+    lowerGuard();
 }
 
 // A map leaves when the fade ends, long after the next one was built and took the keys.
 void MapLayer::onExit() {
     const Scene* next = engine::director().runningScene();
-    if (next == parent() || !hasChildOf<MapLayer>(*next)) config().backKeyOwner = KeyOwner::Title;
+    if (next == parent() || childOfKind<MapLayer>(*next) == nullptr) config().backKeyOwner = KeyOwner::Title;
     Layer::onExit();
 }
 
 // Not every modal screen takes the keys, and a prompt box hands them back while its opener is still up.
 void MapLayer::keyMenuClicked() {
-    if (config().backKeyOwner == KeyOwner::Map && !hasChildOf<ModalLayer>(*this)) menuStopCallBack();
+    if (config().backKeyOwner == KeyOwner::Map && childOfKind<ModalLayer>(*this) == nullptr)
+        menuStopCallBack();
 }
 
 void MapLayer::addBackdrop() {

@@ -26,18 +26,15 @@ engine::ActionPtr dipping() {
     return swaying(0.8F, 0.5F, -10);
 }
 
-// A figure that moves inside a picture that stands still.
-struct FramedFigure {
+// How a figure floats over its backing, beyond its own idle motion.
+struct Floating {
     Gid id;
-    const char* frame;
     engine::ActionPtr (*motion)() = nullptr;
     float raised = 0;
 };
-constexpr std::array kFramedFigures{
-    FramedFigure{126, "MB_00.png", bobbing}, FramedFigure{128, "MB_02.png", bobbing},
-    FramedFigure{129, "MB_03.png", bobbing}, FramedFigure{131, "MB_05.png", bobbing},
-    FramedFigure{132, "MB_06.png", dipping}, FramedFigure{248, "M_22.png", nullptr, 4},
-    FramedFigure{310, "M_84.png"},
+constexpr std::array kFloating{
+    Floating{126, bobbing}, Floating{128, bobbing},    Floating{129, bobbing}, Floating{131, bobbing},
+    Floating{132, dipping}, Floating{248, nullptr, 4}, Floating{310},
 };
 
 // A tile over which a second picture fades out and in.
@@ -89,8 +86,8 @@ struct Builder {
         return sprite;
     }
 
-    Sprite& framed(const FramedFigure& figure) const {
-        Sprite& frame = picture(figure.frame, Placement::Centre, TagMapFighter);
+    Sprite& framed(const Floating& figure) const {
+        Sprite& frame = picture(backingPicture(id), Placement::Centre, TagMapFighter);
         Sprite& inner =
             addPicture(frame, smallPicture(id), {frame.width() / 2, figure.raised}, z + 1, TagMapFighter);
         inner.setAnchor(kFootAnchor);
@@ -101,8 +98,8 @@ struct Builder {
     }
 
     Sprite& fighter() const {
-        const auto figure = std::ranges::find(kFramedFigures, id, &FramedFigure::id);
-        if (figure != kFramedFigures.end()) return framed(*figure);
+        const auto figure = std::ranges::find(kFloating, id, &Floating::id);
+        if (figure != kFloating.end()) return framed(*figure);
         Sprite& sprite = person(id == gid::FinalBoss ? config().getGame90CengBoss() : id, TagMapFighter);
         if (gid::isRival(id)) {
             sprite.setOpacity(0);
@@ -115,6 +112,7 @@ struct Builder {
         const auto source = id == gid::GemBox ? addPictureFile : addPicture;
         Sprite& sprite = source(holder, smallPicture(id), {}, z, TagMapObject);
         placeOnCell(sprite, map, cell, Placement::Centre);
+        if (id == gid::Chest1) engine::log("%f,%f", sprite.position().x, sprite.position().y);
         if (id == gid::Bomb) AddShadow(sprite);
         if (id == gid::SkySwordBarrier) sprite.runAction(playLoop(anim::SkySwordBarrier));
         return sprite;

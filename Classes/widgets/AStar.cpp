@@ -35,10 +35,9 @@ void AStar::Find(int sx, int sy, int tx, int ty) {
             GetPath(node);
             return;
         }
-        for (const Cell step : kLeftRightUpDown) {
-            const Cell next{here.x + step.x, here.y + step.y};
+        for (const Cell next : GetAroundNode(here, targetCode)) {
             const int distance = std::abs(next.x - tx) + std::abs(next.y - ty);
-            if (mayOpen(next, targetCode)) OpenNote({next, kStepCost * (1 + distance), node});
+            OpenNote({next, kStepCost * (1 + distance), node});
         }
     }
 }
@@ -52,6 +51,15 @@ bool AStar::mayOpen(Cell cell, int targetCode) const {
     const int code = grid[indexOf(cell)];
     const bool isKind = code >= walk_code::Mechanism && code <= walk_code::Monster;
     return isKind ? code == targetCode : code != walk_code::Blocked;
+}
+
+std::vector<Cell> AStar::GetAroundNode(Cell cell, int targetCode) const {
+    std::vector<Cell> around;
+    for (const Cell step : kLeftRightUpDown) {
+        const Cell next{cell.x + step.x, cell.y + step.y};
+        if (mayOpen(next, targetCode)) around.push_back(next);
+    }
+    return around;
 }
 
 void AStar::OpenNote(const AStarNode& node) {

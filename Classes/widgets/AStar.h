@@ -34,6 +34,8 @@ private:
     bool contains(Cell cell) const;
     int indexOf(Cell cell) const { return cell.y * width + cell.x; }
     bool mayOpen(Cell cell, int targetCode) const;
+    // The neighbours that may be opened on the way to a target of that code.
+    std::vector<Cell> GetAroundNode(Cell cell, int targetCode) const;
     int rankAt(std::size_t position) const { return nodes[openHeap[position]].f; }
 
     void OpenNote(const AStarNode& node);

@@ -93,6 +93,7 @@ TopBar& TopBar::addTo(Node& layer, int floor, int z, int tag) {
     bar.setFrame(engine::frameCache().frame(config().getGameBackGroundDingPic()));
     bar.setPosition({winCentre().x, winSize().height - bar.height() / 2 + 60});
 
+    if (floor == kHubFloor) bar.numberTags = kHubTags;
     bar.hpBar = &bar.addBar("img_bar_hp.png", 64);
     bar.expBar = &bar.addBar("img_bar_exp.png", 82);
     addPicture(bar, floor == kHubFloor ? "text_zonename1.png" : zoneOfFloor(floor).nameFrame, {100, 26});
@@ -157,21 +158,21 @@ TopBar::Changes TopBar::refresh() {
 bool TopBar::showHp(int hp) {
     const bool newMaximum = changeTo(shownHPMax, heroRecord().hpMax);
     if (!changeTo(shownHP, hp) && !newMaximum) return false;
-    removeChildByTag(TagHp);
-    ShowHPNumber(*this, shownHP, shownHPMax, {width() / 2, 50}, TagHp);
+    removeChildByTag(numberTags.hp);
+    ShowHPNumber(*this, shownHP, shownHPMax, {width() / 2, 50}, numberTags.hp);
     hpBar->setPercent(static_cast<float>(percentOf(shownHP, shownHPMax)));
     return true;
 }
 
 bool TopBar::showAtt(int att) {
     if (!changeTo(shownATT, att)) return false;
-    ShowADNumber(*this, att, {220, 112}, TagAtt);
+    ShowADNumber(*this, att, {220, 112}, numberTags.att);
     return true;
 }
 
 bool TopBar::showDef(int def) {
     if (!changeTo(shownDEF, def)) return false;
-    ShowADNumber(*this, def, {404, 112}, TagDef);
+    ShowADNumber(*this, def, {404, 112}, numberTags.def);
     return true;
 }
 

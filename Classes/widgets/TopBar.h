@@ -20,9 +20,6 @@ public:
         TagSwordMenu = 1986,
         TagSwordItem = 26,
         TagFloor = 1000,
-        TagHp = 1003,
-        TagAtt = 1005,
-        TagDef = 1009,
         TagLevel = 1012,
         TagKeyIcon = 712,
         TagRedKeys = 713,
@@ -58,6 +55,11 @@ public:
 
 private:
     static constexpr int kNothingShown = -1;
+    struct NumberTags {
+        int hp, att, def;
+    };
+    static constexpr NumberTags kFloorTags{1003, 1005, 1009};
+    static constexpr NumberTags kHubTags{710, 709, 708};
 
     engine::ProgressBar& addBar(std::string_view frame, float y);
     bool showAtt(int att);
@@ -68,6 +70,7 @@ private:
     void showBuffIcons();
     bool watchGold();
 
+    NumberTags numberTags = kFloorTags;
     engine::ProgressBar* hpBar = nullptr;
     engine::ProgressBar* expBar = nullptr;
     Node* keyIcon = nullptr;

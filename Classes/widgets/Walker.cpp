@@ -66,20 +66,22 @@ Walker::Walker(TileMap& tileMap, Options walkerOptions)
 }
 
 void Walker::addFollowers(Node& holder) {
-    const auto add = [&](Role role, std::string_view frame, Vec2 offset, int z) -> Node& {
+    const auto add = [&](std::string_view frame, Vec2 anchor, Vec2 offset, int z) {
         Sprite& sprite = addPicture(holder, frame, position() + offset, z);
-        sprite.setAnchor(role == Shadow ? kFootAnchor : kCornerAnchor);
-        sprite.setVisible(role == Shadow);
-        followers[role] = {&sprite, offset};
-        return sprite;
+        sprite.setAnchor(anchor);
+        return Follower{&sprite, offset};
     };
-    const std::string& blank = smallPicture(gid::EmptyIcon);
+    const auto addAura = [&](Aura aura, Vec2 offset, int z) -> Node& {
+        buffAuras[aura] = add(smallPicture(gid::EmptyIcon), kCornerAnchor, offset, z);
+        buffAuras[aura].node->setVisible(false);
+        return *buffAuras[aura].node;
+    };
     const int sparkZ = heroTile.y + options.sparkZ;
-    add(Shadow, "shadow_monster.png", {40, 15}, 0);
-    addSparks(add(AttAura, blank, {}, sparkZ), "ATT_1.plist", "l1_2.png", kTagAttSparks);
-    add(DefAura, blank, {-10, -20}, options.groundAuraZ);
-    add(CritAura, blank, {-10, -20}, options.groundAuraZ);
-    addSparks(add(MissAura, blank, {}, sparkZ), "miss_1.plist", "missaction.png", kTagMissSparks);
+    heroShadow = add("shadow_monster.png", kFootAnchor, {40, 15}, 0);
+    addSparks(addAura(AttAura, {}, sparkZ), "ATT_1.plist", "l1_2.png", kTagAttSparks);
+    addAura(DefAura, {-10, -20}, options.groundAuraZ);
+    addAura(CritAura, {-10, -20}, options.groundAuraZ);
+    addSparks(addAura(MissAura, {}, sparkZ), "miss_1.plist", "missaction.png", kTagMissSparks);
 }
 
 void Walker::refresh() {
@@ -89,15 +91,15 @@ void Walker::refresh() {
 
 void Walker::showAuras() {
     const CGameConfig& state = config();
-    followers[AttAura].node->setVisible(state.getGameATTUP() != 0);
-    followers[MissAura].node->setVisible(state.getGameMISSUP() != 0);
-    showLoop(*followers[DefAura].node, state.getGameDEFUP() != 0, anim::DefAura, kTagDefLoop);
-    showLoop(*followers[CritAura].node, state.getGameCRITUP() != 0, anim::CritAura, kTagCritLoop);
+    buffAuras[AttAura].node->setVisible(state.getGameATTUP() != 0);
+    buffAuras[MissAura].node->setVisible(state.getGameMISSUP() != 0);
+    showLoop(*buffAuras[DefAura].node, state.getGameDEFUP() != 0, anim::DefAura, kTagDefLoop);
+    showLoop(*buffAuras[CritAura].node, state.getGameCRITUP() != 0, anim::CritAura, kTagCritLoop);
 }
 
 void Walker::setPresent(bool present) {
     setVisible(present);
-    followers[Shadow].node->setVisible(present);
+    heroShadow.node->setVisible(present);
 }
 
 void Walker::follow(Path planned) {
@@ -117,9 +119,11 @@ void Walker::step() {
     const Vec2 corner = PositionFortileCoord(map, heroTile);
     runAction(act::sequence(act::moveTo(kStepSeconds, corner), act::call([this] { AStarActionCallBack(); })),
               kTagMove);
-    for (const Follower& follower : followers) {
+    const auto takeAlong = [corner](const Follower& follower) {
         follower.node->runAction(act::moveTo(kStepSeconds, corner + follower.offset));
-    }
+    };
+    takeAlong(heroShadow);
+    std::ranges::for_each(buffAuras, takeAlong);
     config().setGameSpecialGird(asPoint(heroTile));
     scheduleOnce<&Walker::arrive>(kArrivalSeconds);
 }

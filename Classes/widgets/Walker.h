@@ -48,7 +48,7 @@ private:
         Node* node = nullptr;
         Vec2 offset;  // from the corner of the hero's cell
     };
-    enum Role { Shadow, AttAura, DefAura, CritAura, MissAura, FollowerCount };
+    enum Aura { AttAura, DefAura, CritAura, MissAura, AuraCount };
 
     void addFollowers(Node& holder);
     void showAuras();
@@ -59,7 +59,8 @@ private:
 
     const TileMap& map;
     Options options;
-    std::array<Follower, FollowerCount> followers{};
+    Follower heroShadow;
+    std::array<Follower, AuraCount> buffAuras{};
     Cell heroTile;
     Path path;
     std::size_t pathCursor = 0;  // the index of heroTile in the path; 0 ends the walk
