@@ -29,6 +29,12 @@ bool take(bool (CGameConfig::*get)() const, void (CGameConfig::*set)(bool)) {
     return raised;
 }
 
+// The top bar already shows a cost whose outcome is still to come, and is saved with it. A save made now
+// would keep a key spent on a shut door, gold paid for an open quest, or a hero without HP.
+bool isOutcomePending() {
+    return config().getGameBattleBegin() || config().getGameTaskComplete() || heroRecord().hp <= 0;
+}
+
 void DeleteBagItemNumber() {
     removeBagEntry(config().getGameBagItemNumber());
 }
@@ -75,7 +81,7 @@ void CGamePlayLayer::update(float /*elapsed*/) {
 void CGamePlayLayer::refreshTopBar() {
     const TopBar::Changes changes = topBar->refresh();
     topBar->warnOfLowHp();
-    if (changes.any) config().SaveConfig();
+    if (changes.any && !isOutcomePending()) config().SaveConfig();
     if (changes.level) RoleLevelUpAction();
 }
 

@@ -161,7 +161,9 @@ void Store::close() {
 }
 
 void Store::flush() {
-    if (!state_->changed.empty()) state_->write();
+    if (state_->changed.empty()) return;
+    state_->write();
+    if (flushListener_) flushListener_();
 }
 
 bool Store::contains(std::string_view key) const {

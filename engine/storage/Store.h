@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,6 +26,8 @@ public:
     // Forgets everything, unflushed changes too, as the end of the process would.
     void close();
     void flush();
+    // Called after each flush that had something to write: a test of sudden ends may `close` the store there.
+    void setFlushListener(std::function<void()> listener) { flushListener_ = std::move(listener); }
 
     bool contains(std::string_view key) const;
     bool getBool(std::string_view key, bool absent = false) const;
@@ -40,6 +43,7 @@ public:
 private:
     struct State;
     std::unique_ptr<State> state_;
+    std::function<void()> flushListener_;
 };
 
 // The game's store.

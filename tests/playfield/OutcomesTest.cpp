@@ -1,6 +1,7 @@
 #include "FloorTest.h"
 #include "combat/CGameBattleLayer.h"
 #include "combat/CGameUpgradeEquipmentYinDaoLayer.h"
+#include "engine/storage/Store.h"
 #include "hub/CGameGoodEndLayer.h"
 #include "hub/CGameHideEndLayer.h"
 #include "hub/CGameNineteenTalkLayer.h"
@@ -100,6 +101,32 @@ TEST_F(Outcomes, AKeyADoorAndAFightLeadToTheStairs) {
     EXPECT_EQ(keysHeld(gid::YellowKey), 0);
     enter(1);
     EXPECT_THAT(topRow(5), ElementsAre(0, 0, 0, 227, gid::StairsUpA));
+}
+
+TEST_F(Outcomes, AKeyIsSavedAsSpentOnlyTogetherWithItsOpenDoor) {
+    gainKey(gid::YellowKey);
+    enter(1, {{0, gid::YellowDoor}});
+    walkTo(1);
+    engine::store().setFlushListener([] { engine::store().close(); });
+    game().press("btn_use1.png");
+    engine::store().setFlushListener({});
+
+    restart();
+    EXPECT_EQ(keysHeld(gid::YellowKey), 0);
+    EXPECT_EQ(floor().gidOf({1, 0}), gid::None);
+}
+
+TEST_F(Outcomes, AKillDuringTheFatalBlowLeavesTheHeroAlive) {
+    heroRecord().hp = 1;
+    enter(10, {{0, 234}});
+    walkTo(1);
+    game().press("ptgj_btn_1.png");
+    ASSERT_TRUE(game().waitUntil([this] {
+        game().tap({20, 600});
+        return heroRecord().hp == 0;
+    }));
+    game().step();
+    EXPECT_EQ(saved().hero().hp, 1);
 }
 
 TEST_F(Outcomes, AHandInTakesTheWholeEntryAndEndsTheRivalsQuestToo) {
