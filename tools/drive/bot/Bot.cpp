@@ -7,7 +7,6 @@
 #include "hub/CGameHomeLayer.h"
 #include "hub/EndingScene.h"
 #include "playfield/CGamePlayLayer.h"
-#include "playfield/CellRules.h"
 #include "shell/CGameBeginLayer.h"
 #include "shell/NoticePanel.h"
 #include "state/CGameConfig.h"
@@ -28,12 +27,6 @@ Node& frontOf(Node& layer) {
     return layer;
 }
 
-// Null while the scene changes.
-Node* frontScreen() {
-    if (engine::director().isChangingScene()) return nullptr;
-    return &frontOf(*engine::director().runningScene()->children().front());
-}
-
 Cell cellOf(const CGameHomeLayer& hub, Gid wanted) {
     for (int y = 0; y < kHubRows; ++y) {
         for (int x = 0; x < kMapColumns; ++x) {
@@ -52,9 +45,24 @@ bool walksFreelyTo(const CGamePlayLayer& floor, Cell target) {
 
 }  // namespace
 
+Node* frontScreen() {
+    if (engine::director().isChangingScene()) return nullptr;
+    return &frontOf(*engine::director().runningScene()->children().front());
+}
+
+bool isAtRest() {
+    const auto* map = dynamic_cast<const MapLayer*>(frontScreen());
+    return map != nullptr && map->walker().isStanding() && !config().getGameHomeRevive();
+}
+
 Bot::Bot(Driver& game, Style style)
     : game_(game), style_(style), planner_(style.rival), inRound2_(config().isRound2) {
+    startAfresh();
+}
+
+void Bot::startAfresh() {
     planner_.startAfresh();
+    journal_ = {.nextZoneEnd = zoneOfFloor(highestFloor()).number * kFloorsPerZone};
 }
 
 void Bot::act() {
@@ -80,11 +88,6 @@ void Bot::finishRound() {
         return config().getMapNumber() == kGameFinished &&
                dynamic_cast<EndingScene*>(frontScreen()) != nullptr;
     });
-}
-
-bool Bot::isAtRest() const {
-    const auto* map = dynamic_cast<const MapLayer*>(frontScreen());
-    return map != nullptr && map->walker().isStanding() && !config().getGameHomeRevive();
 }
 
 void Bot::answer(Node& screen) {
@@ -114,6 +117,7 @@ void Bot::inHub(const CGameHomeLayer& hub) {
 void Bot::onFloor(const CGamePlayLayer& floor) {
     if (pressIfShown(kOkButton.normal)) return;
     if (floor.childByTag(CGamePlayLayer::TagPanel) != nullptr) return tapBesideButtons();
+    if (drinkingFor_) return openBag();
     if (style_.strengthens && openEquipment()) return;
     if (style_.strengthens && gearToUpgrade() && isFirstFloorOfZone(highestFloor())) return flyTo(kHubFloor);
 
@@ -123,13 +127,6 @@ void Bot::onFloor(const CGamePlayLayer& floor) {
 }
 
 void Bot::walk(const CGamePlayLayer& floor, const std::vector<Cell>& way) {
-    const Gid ahead = opponentFor(floor.gidOf(way.back()), floor.floor());
-    if (isFoe(ahead) && potionBefore(ahead)) {
-        drinkingFor_ = ahead;
-        flyingTo_.reset();
-        chosenInBag_ = gid::None;
-        return game_.press("btn_main_pack1.png");
-    }
     const auto target =
         std::find_if(way.rbegin(), way.rend() - 1, [&](Cell cell) { return walksFreelyTo(floor, cell); });
     game_.tapCell(target->x, target->y);
@@ -137,6 +134,10 @@ void Bot::walk(const CGamePlayLayer& floor, const std::vector<Cell>& way) {
 
 void Bot::flyTo(int floor) {
     flyingTo_ = floor;
+    openBag();
+}
+
+void Bot::openBag() {
     chosenInBag_ = gid::None;
     game_.press("btn_main_pack1.png");
 }
@@ -148,13 +149,9 @@ bool Bot::openEquipment() {
 }
 
 void Bot::keepJournal() {
-    if (std::exchange(inRound2_, config().isRound2) != inRound2_) {
-        journal_ = {};
-        planner_.startAfresh();
-    }
+    if (std::exchange(inRound2_, config().isRound2) != inRound2_) startAfresh();
     journal_.seconds += Driver::kFrameSeconds;
-    const int nextEnd = kFloorsPerZone * (static_cast<int>(journal_.zoneEnds.size()) + 1);
-    if (config().getMapNumber() > nextEnd) journal_.closeZone(nextEnd);
+    if (config().getMapNumber() > journal_.nextZoneEnd) journal_.closeZone();
 }
 
 // Fights do not count: he could go on beating monsters that come back for ever.

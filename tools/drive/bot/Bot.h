@@ -17,9 +17,15 @@ struct Style {
     Gid rival = gid::DarkKnight;  // whom he beats on floor 90; Doomsday leads to the hidden ending
     enum class Attack { NormalHits, TimedCriticals, AlwaysCritical } attack = Attack::NormalHits;
     bool strengthens = true;
+    bool drinksPotions = true;
     // Nobody can refuse the daily buff, but he can put the game down until it has run out.
     bool usesDailyBuff = true;
 };
+
+// The screen that would get a touch: the innermost popup, or the scene's layer. Null during a fade.
+Node* frontScreen();
+// The hero stands in the hub or on a floor, and nothing is open.
+bool isAtRest();
 
 // Plays the shipped game by touches alone, from whatever screen is showing. It reads the state and the
 // maps but never writes them, and the game may be relaunched between any two frames.
@@ -39,20 +45,20 @@ public:
     // Until an ending is showing. Played on, he goes through the title into the second round.
     void finishRound();
 
-    // The hero stands in the hub or on a floor, and nothing is open.
-    bool isAtRest() const;
     // Of the running round.
     const Journal& journal() const { return journal_; }
     const Tower& tower() const { return planner_.tower(); }
 
 private:
     // The scenes: Bot.cpp
+    void startAfresh();
     void answer(Node& screen);
     void onTitle();
     void inHub(const CGameHomeLayer& hub);
     void onFloor(const CGamePlayLayer& floor);
     void walk(const CGamePlayLayer& floor, const std::vector<Cell>& way);
     void flyTo(int floor);
+    void openBag();
     bool openEquipment();
     void keepJournal();
     void watchProgress();
@@ -78,9 +84,9 @@ private:
     Journal journal_;
     bool inRound2_;
 
-    // What he opened the bag for.
+    // What he opens the bag for: to drink before meeting this foe again, or else to fly.
     std::optional<Gid> drinkingFor_;
-    std::optional<int> flyingTo_;
+    int flyingTo_ = kHubFloor;
     Gid chosenInBag_ = gid::None;
 
     // The fight that the journal has last.

@@ -52,10 +52,10 @@ void Bot::answerPopup(Node& popup) {
     if (is<CGameUpgradeEquipmentYinDaoLayer>(popup)) return inTutorial();
     if (is<CGameShopLayer>(popup)) return atPrincess();
     if (popup.tag() == CGamePlayLayer::TagBuffOffer) return chooseDailyBuff();
-    if (is<CGameTransferLayer>(popup) && flyingTo_) {
-        const int zone = zoneOfFloor(*flyingTo_).number;
-        return game_.press(*flyingTo_ == kHubFloor ? "storey_0_1.png"
-                                                   : engine::format("storey_%d_0.png", zone));
+    if (is<CGameTransferLayer>(popup)) {
+        const int zone = zoneOfFloor(flyingTo_).number;
+        return game_.press(flyingTo_ == kHubFloor ? "storey_0_1.png"
+                                                  : engine::format("storey_%d_0.png", zone));
     }
     // Questions get a yes, and whatever else is open is closed.
     for (const ButtonLook& button : {kYesButton, kOkButton, kCloseButton}) {
@@ -73,12 +73,16 @@ void Bot::inDialogue() {
 void Bot::inEncounter() {
     if (pressIfShown("btn_use1.png")) return;  // a door or a barrier
 
-    const MenuItem& instantWin = *game_.find<MenuItem>("nygj_btn_1.png");
-    const auto skulls = std::ranges::count(game_.visibleNodes(), "vs_Monster_level.png", &Node::content);
     const Gid foe = config().getGameMonsterGID();
+    ++journal_.ratingsSeen[std::ranges::count(game_.visibleNodes(), "vs_Monster_level.png", &Node::content)];
+    if (style_.drinksPotions && potionBefore(foe)) {
+        drinkingFor_ = foe;
+        return game_.press(kCloseButton.normal);
+    }
+
+    const MenuItem& instantWin = *game_.find<MenuItem>("nygj_btn_1.png");
     journal_.fights.push_back({.floor = config().getMapNumber(),
                                .foe = foe,
-                               .rating = static_cast<int>(skulls),
                                .instantWin = instantWin.isEnabled(),
                                .isRepeat = planner_.hasMet(placeMet(), foe)});
     hpBeforeFight_ = heroRecord().hp;
@@ -121,9 +125,11 @@ void Bot::endFight(Fight::End end) {
 }
 
 void Bot::inBag() {
-    const std::optional<Gid> wanted =
-        flyingTo_ ? gid::Feather : (drinkingFor_ ? potionBefore(*drinkingFor_) : std::nullopt);
-    if (!wanted) return game_.press(kCloseButton.normal);
+    const std::optional<Gid> wanted = drinkingFor_ ? potionBefore(*drinkingFor_) : gid::Feather;
+    if (!wanted) {
+        drinkingFor_.reset();
+        return game_.press(kCloseButton.normal);
+    }
     if (std::exchange(chosenInBag_, *wanted) != *wanted) return game_.press(smallPicture(*wanted));
     if (gid::isPotion(*wanted)) ++journal_.potionsDrunk;
     game_.press("btn_packuse1.png");

@@ -12,9 +12,9 @@ int Journal::count(Fight::End end) const {
     return static_cast<int>(std::ranges::count(fights, end, &Fight::end));
 }
 
-void Journal::closeZone(int floor) {
+void Journal::closeZone() {
     const SGameRole& hero = heroRecord();
-    zoneEnds.push_back({.floor = floor,
+    zoneEnds.push_back({.floor = nextZoneEnd,
                         .seconds = seconds,
                         .fights = static_cast<int>(fights.size()),
                         .defeats = count(Fight::End::Lost),
@@ -24,6 +24,7 @@ void Journal::closeZone(int floor) {
                         .shieldLevel = hero.shields[0].level,
                         .goldEarned = goldEarned,
                         .potionsDrunk = potionsDrunk});
+    nextZoneEnd += kFloorsPerZone;
 }
 
 std::string Journal::table() const {

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "combat/Monster.h"
-#include "state/Records.h"
+#include "state/Zones.h"
 
 namespace bot {
 
@@ -12,7 +13,6 @@ namespace bot {
 struct Fight {
     int floor = 0;
     Gid foe = gid::None;
-    int rating = 0;  // the skulls that the popup showed
     bool instantWin = false;
     bool isRepeat = false;  // he had been beaten before, and was back
     int strikes = 0;
@@ -39,12 +39,14 @@ struct Journal {
     double seconds = 0;  // of the game's own clock; the bot spends none on reading
     int goldEarned = 0;
     int potionsDrunk = 0;
+    std::array<int, 5> ratingsSeen{};  // encounter popups, by the number of their skulls
     std::vector<Fight> fights;
     std::vector<ZoneEnd> zoneEnds;
+    int nextZoneEnd = kFloorsPerZone;
 
     int count(Fight::End end) const;
-    // Notes the hero as he is now.
-    void closeZone(int floor);
+    // Notes the hero as he is now, and moves `nextZoneEnd` on.
+    void closeZone();
     // A Markdown table with a row for each zone's end.
     std::string table() const;
 };
