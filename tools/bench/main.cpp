@@ -99,7 +99,7 @@ void playDrawing(Driver& game, bot::Bot& player, const std::function<bool()>& do
 void measureMemory(Driver& game, const std::filesystem::path& save, const std::filesystem::path& late) {
     bot::Bot player(game);
     for (const int floor : {kFloorsPerZone, kTopFloor}) {
-        playDrawing(game, player, [&] { return config().getMapNumber() == floor && player.isAtRest(); });
+        playDrawing(game, player, [floor] { return config().getMapNumber() == floor && bot::isAtRest(); });
         print(engine::format("memory_floor_%d", floor).c_str(), residentMegabytes(), "MB");
     }
     std::filesystem::copy(save, late);
