@@ -177,13 +177,16 @@ TEST_F(Outcomes, GiftsAndLootReachTheHero) {
 }
 
 TEST_F(Outcomes, TheFirstSwordComesWithGoldAndTheTutorial) {
-    enter(2, {{0, gid::SwordInStone}});
+    enter(2, {{0, gid::SwordInStone}, {0}, {0}, {gid::FirstSwordBarrier + 1}});
     const int gold = heroRecord().gold;
     walkTo(1);
     for (int line = 0; line < 10 && game().find<CGameTalkLayer>() != nullptr; ++line) game().tap(winCentre());
     game().step();
     look("first-sword");
+    game().tapCell(0, 3);
     game().press("btn_confirm_l1.png");
+    game().wait(1);
+    EXPECT_EQ(heroCell(), (Cell{0, 1})) << "the tutorial ends a walk";
     EXPECT_NE(game().find<CGameUpgradeEquipmentYinDaoLayer>(), nullptr);
     EXPECT_EQ(saved().hero().gold, gold + 300);
     EXPECT_EQ(heroRecord().swords[0].gid, gid::StoneSword);
