@@ -70,10 +70,11 @@ void ShowTopNumber(Node& bar, int floor) {
 }
 
 void ShowKeyNumber(Node& keyIcon, int count, const KeyCount& place) {
-    constexpr TextLook kLook{
-        .size = 24, .color = {64, 64, 64}, .box = {30, 32}, .align = Align::Centre, .vAlign = VAlign::Centre};
+    // Three digits of the usual size would wrap out of their place.
+    const float size = count < 100 ? 24 : 16;
+    const TextLook look{size, {64, 64, 64}, {30, 32}, Align::Centre, VAlign::Centre};
     keyIcon.removeChildByTag(place.tag);
-    addLabel(keyIcon, std::to_string(count), kLook, {place.x, 0}, 0, place.tag);
+    addLabel(keyIcon, std::to_string(count), look, {place.x, 0}, 0, place.tag);
 }
 
 }  // namespace

@@ -82,6 +82,18 @@ TEST_F(EquipmentTest, BagShowsElevenEntriesAndCapsHpAndGold) {
     EXPECT_TRUE(game().shows("999999"));
 }
 
+TEST_F(EquipmentTest, EveryItemsTextsFitTheBagsDrawer) {
+    std::vector<Gid> items{gid::Feather, gid::Cross, gid::Bomb};
+    for (Gid item = gid::SmallPotion; item <= gid::LastQuestItem; ++item) items.push_back(item);
+    for (const Gid item : items) {
+        heroRecord().items = {{item, 1}};
+        game().open<CGameBagLayer>();
+        game().press(smallPicture(item));
+        look("drawer-" + std::to_string(item));
+        game().press(kClose);
+    }
+}
+
 TEST_F(EquipmentTest, FeatherHidesTheBagUntilTheTeleportCloses) {
     game().open<CGameBagLayer>();
     game().press(smallPicture(gid::Feather));

@@ -53,4 +53,20 @@ TEST_F(Opponents, HaveTheirPicturesAndTextsInBothRounds) {
     lookAtAll("second");
 }
 
+TEST_F(Opponents, EveryDoorAndBarrierAsksWithinItsBox) {
+    begin(kTallWindow);
+    enterFloorWith(gid::None);
+    for (Gid id = gid::YellowDoor; id <= gid::LastSwordBarrier; ++id) {
+        if (!gid::isDoor(id) && !gid::isBombBarrier(id) && !gid::isSwordBarrier(id)) continue;
+        config().setGameMonsterGID(id);
+        openModal<CGameKuangLayer>(*game().find<CGamePlayLayer>());
+        look("ask-" + std::to_string(id));
+        game().press("btn_use1.png");
+        EXPECT_EQ(promptCode(), id);
+        look("refusal-" + std::to_string(id));
+        game().press("btn_confirm_l1.png");
+        game().press("btn_cancel_s1.png");
+    }
+}
+
 }  // namespace

@@ -370,6 +370,13 @@ TEST_F(HeadsUp, FollowsTheHeroAndSavesWhatItShows) {
     EXPECT_EQ(heroRecord().hp, 29);
 }
 
+TEST_F(HeadsUp, AHundredKeysStillFitTheirPlace) {
+    heroRecord().items = {{gid::YellowKey, 188}, {gid::BlueKey, 88}};
+    enter(1, {{0}});
+    EXPECT_TRUE(game().shows("188"));
+    look("many-keys");
+}
+
 TEST_F(HeadsUp, ALevelUpHealsAddsTheLevelsGainsOnceAndPlaysItsBanner) {
     layOut(1, {{W}, {W}, {W}, {W, W, W, 0}}, {Spawn{{3, 3}}});
     enter(1);
@@ -378,7 +385,7 @@ TEST_F(HeadsUp, ALevelUpHealsAddsTheLevelsGainsOnceAndPlaysItsBanner) {
     heroRecord().level = 2;
     config().setGameRoleLevelUp(true);
     game().wait(1);
-    look("level-up");
+    look("level-up-banner");
     EXPECT_TRUE(game().shows("LevelUp.png") && game().shows("02"));
     game().wait(2.6);
     EXPECT_FALSE(game().shows("LevelUp.png"));
