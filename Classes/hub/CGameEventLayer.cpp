@@ -7,7 +7,8 @@ std::unique_ptr<Scene> CGameEventLayer::scene() {
 }
 
 void CGameEventLayer::init() {
-    addPictureFile(*this, config().getGameBattlePic(), winCentre(), 100, dialogue_tag::Panel);
+    constexpr int kPictureZ = 100;
+    addPictureFile(*this, config().getGameBattlePic(), winCentre(), kPictureZ, dialogue_tag::Panel);
 }
 
 void CGameEventLayer::ShowLabel(std::string_view text, Vec2 at, Node& parent) {

@@ -8,7 +8,15 @@
 
 namespace {
 
-constexpr const char* kIndent = "        ";
+void clearMemory() {
+    config().ClearMemory();
+    dropZoneSheets();
+}
+
+// Its first line is indented.
+void ShowLabel(const std::string& text, Node& page) {
+    addLabel(page, "        " + text, {30, kWhite, {520, 320}}, {60, 40});
+}
 
 std::string FindXMLFloor(const Zone& zone) {
     return eventXml().child(engine::format("FlOOR%02dPERFACE", zone.firstFloor).c_str()).text("MESSAGE");
@@ -22,15 +30,14 @@ std::unique_ptr<Scene> CGameFloorIntroduceLayer::scene() {
 
 void CGameFloorIntroduceLayer::init() {
     const Zone& zone = zoneOfFloor(config().getMapNumber());
-    config().ClearMemory();
-    dropZoneSheets();
+    clearMemory();
     loadZoneSheets(zone);
 
     auto& page = addPictureFile(*this, config().getGameEmptyPic(), winCentre());
     page.setOpacity(1);
     addPicture(page, engine::format("text_scene%d.png", zone.number), {page.width() / 2, 844});
     addPicture(page, engine::format("img_sceneth%d.png", zone.number), {page.width() / 2, 577});
-    addLabel(page, kIndent + FindXMLFloor(zone), {30, kWhite, {520, 320}}, {60, 40});
+    ShowLabel(FindXMLFloor(zone), page);
     engine::textureCache().logContents();
 }
 

@@ -42,6 +42,6 @@ void CGameGoodEndLayer::onExit() {
 void CGameGoodEndLayer::MenuPriority() {
     // The words are white, and would be lost on the sunlit court.
     childByTag(map_tag::TagBackground)->setColor(kNightfall);
-    showWords(eventXml().child("GOODEND").record("TELL", ++page_).text());
+    ShowLabel(eventXml().child("GOODEND").record("TELL", ++page_).text());
     scheduleOnce<&CGameGoodEndLayer::GameOver>(kReadingSeconds);
 }

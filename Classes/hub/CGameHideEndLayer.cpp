@@ -2,6 +2,14 @@
 
 #include "widgets/Figures.h"
 
+namespace {
+
+std::string FindXMLContent() {
+    return eventXml().child("SURPRISEEND").text("TELL");
+}
+
+}  // namespace
+
 std::unique_ptr<Scene> CGameHideEndLayer::scene() {
     return engine::sceneOf<CGameHideEndLayer>();
 }
@@ -22,6 +30,8 @@ CGameHideEndLayer::CGameHideEndLayer()
 
 void CGameHideEndLayer::init() {
     EndingScene::init();
-    showWords(eventXml().child("SURPRISEEND").text("TELL"));
+    // The words are black, and would be lost on the court's mosaic.
+    addPictureFile(container(), "HideEndCard.png", {320, 264});
+    ShowLabel(FindXMLContent());
     scheduleOnce<&CGameHideEndLayer::MenuPriority>(kTableauSeconds);
 }

@@ -12,6 +12,8 @@
 #include "widgets/Figures.h"
 #include "widgets/ZoneSheets.h"
 
+using engine::SpriteBatch;
+
 namespace {
 
 constexpr int kTopBarZ = 10;
@@ -30,6 +32,10 @@ void ShowNumber(Node& overlay, int count, Vec2 at, Size box, float fontSize) {
     overlay.removeChildByTag(kReviveCountTag);
     addLabel(overlay, std::to_string(count), {fontSize, kWhite, box, Align::Centre, VAlign::Centre}, at, 0,
              kReviveCountTag);
+}
+
+void ShowLabel(std::string_view text, Vec2 at, Node& parent) {
+    addLabel(parent, text, {.size = 30, .color = kWhite, .anchor = kCentreAnchor}, at);
 }
 
 void addWakingHero(Node& overlay) {
@@ -56,20 +62,22 @@ void CGameHomeLayer::init() {
     engine::log("go home");
     CGameConfig& state = config();
     state.setGameReStart(false);
+    engine::log("go home 1");
     engine::random::seedFromClock();
     if (SGameRole& record = heroRecord(); effectiveHp() == record.hpMax) record.hp = record.hpMax;
 
-    addCourt();
+    Node& floorBatch = addCourt();
+    engine::log("go home 2");
     if (state.getGameNewPlayerShopPaopao()) addGuideBubble();
-    loadMap(mapNumber);
-    hero = &Walker::addTo(*background, *tiledMap,
-                          {.groundAuraZ = 1, .sparkZ = kHubRows, .onArrival = [this] { SpecialGird(); }});
+    engine::textureCache().logContents();
+    addHero();
+    engine::log("go home 3");
     addTopBar(kHubFloor, kTopBarZ);
 
     sendAwayAbsentPrincesses();
     forEachCell(*logicLayer, [this](Cell cell, Gid) { PrincessSprite(cell, cell.y + 1); });
     fillWalkGrid();
-    addFloorTiles();
+    forEachCell(tiledMap->layer("floor"), [&](Cell cell, Gid tile) { HomeFloor(cell, tile, floorBatch); });
     addTargetMarker(0);
     if (state.getGameHomeRevive()) beginRevive();
     addBottomBar();
@@ -77,27 +85,41 @@ void CGameHomeLayer::init() {
 
     schedule<&MapLayer::TimeUpdate>();
     scheduleUpdate();
-    engine::textureCache().logContents();
     engine::log("go home ok");
     Vorlix_android::c2d_ShowBanner();
 }
 
-void CGameHomeLayer::addCourt() {
+// Answers the batch that takes the floor's tiles.
+Node& CGameHomeLayer::addCourt() {
     addBackdrop();
     addCourtPicture(*this, config().getGameHomePic(), 0, map_tag::TagBackground);
     background = &addCourtPicture(*this, config().getGameEmptyPic(), kMapHolderZ, kNoTag);
     background->setOpacity(1);
+    engine::textureCache().logContents();
+
     loadZoneSheets(zoneOfFloor(kHubFloor));
+    Node& floorBatch = background->addChild(make<SpriteBatch>(config().getGameBatchNodeTiledMapOne()));
+    engine::textureCache().logContents();
+    // Empty, but it keeps the items' sheet loaded when entering the hub purges the cache.
+    background->addChild(make<SpriteBatch>(config().getGameBatchNode()), 1);
+    return floorBatch;
 }
 
-// They stay hidden: the court's one picture shows the ground.
-void CGameHomeLayer::addFloorTiles() {
-    Node& batch = background->addChild(make<engine::SpriteBatch>(config().getGameBatchNodeTiledMapOne()));
-    batch.setVisible(false);
-    forEachCell(tiledMap->layer("floor"), [&](Cell cell, Gid tile) {
-        if (tile == gid::None) return;
-        placeOnCell(addPicture(batch, smallPicture(tile), {}), *tiledMap, cell, Placement::Corner);
-    });
+void CGameHomeLayer::addHero() {
+    loadMap(mapNumber);
+    engine::log("go home 23");
+    engine::log("go home %s", std::string(heroPicture()).c_str());
+    hero = &Walker::addTo(*background, *tiledMap,
+                          {.groundAuraZ = 1, .sparkZ = kHubRows, .onArrival = [this] { SpecialGird(); }});
+    engine::log("go home 21");
+}
+
+// The tile stays hidden: the court's one picture shows the ground.
+void CGameHomeLayer::HomeFloor(Cell cell, Gid tile, Node& batch) {
+    if (tile == gid::None) return;
+    Sprite& sprite = addPicture(batch, smallPicture(tile), {});
+    placeOnCell(sprite, *tiledMap, cell, Placement::Corner);
+    sprite.setVisible(false);
 }
 
 // A cry from beyond the gate, until the first princess's quest has been accepted.
@@ -116,8 +138,9 @@ void CGameHomeLayer::onEnter() {
 
 void CGameHomeLayer::update(float /*elapsed*/) {
     hero->refresh();
-    takePendingLevelUp();
     if (topBar->refresh().any) config().SaveConfig();
+    // What the new level brings is shown, and saved, on the next frame.
+    if (takePendingLevelUp() && topBar->showLevel(heroRecord().level)) config().SaveConfig();
     updateBubbles();
     if (std::exchange(guideBubblePending, false)) addGuideBubble();
     walkOn();
@@ -134,8 +157,7 @@ void CGameHomeLayer::beginRevive() {
     const Size size = reviveOverlay->size();
     reviveCount = config().getGameReviveNumber();
     ShowNumber(*reviveOverlay, reviveCount, size.centre(), {}, 60);
-    addLabel(*reviveOverlay, eventXml().text("RELIFE"),
-             {.size = 30, .color = kWhite, .anchor = kCentreAnchor}, {size.width / 2, size.height * 3 / 4});
+    ShowLabel(eventXml().text("RELIFE"), {size.width / 2, size.height * 3 / 4}, *reviveOverlay);
     addWakingHero(*reviveOverlay);
     schedule<&CGameHomeLayer::HomeReviveupdate>(1);
 }

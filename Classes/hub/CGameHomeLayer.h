@@ -26,8 +26,9 @@ public:
 
 private:
     // The scene and its loop: CGameHomeLayer.cpp.
-    void addCourt();
-    void addFloorTiles();
+    Node& addCourt();
+    void addHero();
+    void HomeFloor(Cell cell, Gid tile, Node& batch);
     void addGuideBubble();
     void beginRevive();
     void HomeReviveupdate();
@@ -37,6 +38,8 @@ private:
     void PrincessSprite(Cell cell, int z);
     void addPrincess(Gid princess, Cell cell, int z, int variant);
     void updateBubbles();
+    void dropClaimedBubbles();
+    void raiseReadyBubbles();
     void TurnShop(Gid id);
     void serve(Gid princess);
     void TurnShopCallBack();

@@ -16,27 +16,9 @@ namespace {
 
 constexpr Gid kStillPrincess = 14;
 constexpr std::array kGroundTiles{426, 476};
+constexpr Gid kShimmeringTile = 437;
 constexpr int kChatPictures = 4;
 constexpr int kWelcomeCrosses = 3;
-
-// The bubble that announces a princess's timed reward.
-struct RewardBubble {
-    Gid princess;
-    bubble::Index picture;
-
-    const SGameTime& timer() const { return *config().getGameShopPrincessTimes(rewardOf(princess)->timer); }
-};
-constexpr auto kRewardBubbles = std::to_array<RewardBubble>({{2, bubble::YellowKey},
-                                                             {4, bubble::Def},
-                                                             {5, bubble::RedKey},
-                                                             {8, bubble::BlueGem},
-                                                             {10, bubble::Gold},
-                                                             {12, bubble::BlueKey},
-                                                             {13, bubble::Exp},
-                                                             {15, bubble::Potion},
-                                                             {16, bubble::Att},
-                                                             {18, bubble::RedGem},
-                                                             {20, bubble::Miss}});
 
 // Princess 21 has no cell: she stands on her twin's.
 bool hasOwnCell(Gid id) {
@@ -75,15 +57,20 @@ void resumeChat(Node* figure) {
 }
 
 void addFirstBubble(Node& figure, Gid princess, int chatPicture, int delay) {
-    const auto* reward = std::ranges::find(kRewardBubbles, princess, &RewardBubble::princess);
+    const TimedReward* reward = rewardOf(princess);
     if (princess == gid::DoorKeeper && !config().getGame0CengDoor()) {
         addTalkBubble(figure, eventXml().text("FIRSTASKWORDS"), {figure.width() / 2 - 8, figure.height()},
                       TagRewardBubble);
-    } else if (reward != kRewardBubbles.end() && reward->timer().ready) {
-        AddPaopaoother(reward->picture, figure, delay);
+    } else if (reward != nullptr && timerRecord(reward->timer).ready) {
+        AddPaopaoother(reward->bubble, figure, delay);
     } else {
         AddPaopao(chatPicture, figure, delay);
     }
+}
+
+// It lies on the ground, and does not breathe with her.
+void AddShadow(Node& holder, Vec2 corner) {
+    addPicture(holder, "shadow_monster.png", setCoordinate(corner) + Vec2{0, 8}).setAnchor(kFootAnchor);
 }
 
 // The first visit lists everybody but the door keeper as absent.
@@ -118,6 +105,7 @@ void CGameHomeLayer::sendAwayAbsentPrincesses() {
         config().setGameFirstPlay(false);
         PrincessTiledPos(*logicLayer, absent);
     }
+    engine::log("go home 4");
     DeletePrincessTiledPos(*logicLayer, absent);
     for (const Vec2 at : absent) DeleteTiledMapPos(*logicLayer, asCell(at));
 }
@@ -137,25 +125,37 @@ void CGameHomeLayer::addPrincess(Gid princess, Cell cell, int z, int variant) {
         figure.runAction(
             act::forever(act::sequence(act::delay(static_cast<float>(pause)), idleRound(princess))));
     }
-    addPicture(*background, "shadow_monster.png", figure.position() + Vec2{0, 8}).setAnchor(kFootAnchor);
+    AddShadow(*background, PositionFortileCoord(*tiledMap, cell));
     addFirstBubble(figure, princess, variant, 3 * pause);
 }
 
 void CGameHomeLayer::updateBubbles() {
     if (std::exchange(doorKeeperBubblePending, false)) resumeChat(figureOf(gid::DoorKeeper));
-    for (const RewardBubble& reward : kRewardBubbles) {
-        const SGameTime& time = reward.timer();
-        Node* figure = figureOf(reward.princess);
-        if (time.claimed) resumeChat(figure);
-        if (time.ready && takeBubble(figure, TagChatBubble)) {
-            AddPaopaoother(reward.picture, *figure, randomBubbleDelay());
-        }
+    engine::log("go update");
+    dropClaimedBubbles();
+    engine::log("go update 0");
+    raiseReadyBubbles();
+    engine::log("go update 1");
+}
+
+void CGameHomeLayer::dropClaimedBubbles() {
+    for (int i = 0; i < CGameConfig::kTimerCount; ++i) {
+        if (!std::exchange(timerRecord(i).claimed, false)) continue;
+        if (const TimedReward* reward = rewardOfTimer(i)) resumeChat(figureOf(reward->princess));
     }
-    for (int i = 0; i < CGameConfig::kTimerCount; ++i) config().getGameShopPrincessTimes(i)->claimed = false;
+}
+
+void CGameHomeLayer::raiseReadyBubbles() {
+    for (int i = 0; i < CGameConfig::kTimerCount; ++i) {
+        if (!timerRecord(i).ready) continue;
+        engine::log("go update i=%d", i);
+        const TimedReward* reward = rewardOfTimer(i);
+        Node* figure = reward != nullptr ? figureOf(reward->princess) : nullptr;
+        if (takeBubble(figure, TagChatBubble)) AddPaopaoother(reward->bubble, *figure, randomBubbleDelay());
+    }
 }
 
 void CGameHomeLayer::TurnShop(Gid id) {
-    constexpr Gid kShimmeringTile = 437;
     engine::log("click shop %d", id);
     if (isFixture(id) || id == kShimmeringTile) return;
     if (id != gid::DoorKeeper) return forEachResident(id, [this](Gid princess) { serve(princess); });

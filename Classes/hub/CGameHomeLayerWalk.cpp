@@ -56,6 +56,7 @@ void CGameHomeLayer::walkOn() {
     } else {
         hero->halt();  // a walk that was stopped between two steps must not go on on the spot
     }
+    engine::log("go update ok");
 }
 
 void CGameHomeLayer::SpecialGird() {

@@ -23,14 +23,15 @@ void tellFloor() {
     config().setGameCloseTalkOther(true);
 }
 
-void raiseBothFlags() {
+void tellFloorAndClose() {
     config().setGameCloseTalk(true);
     tellFloor();
 }
 
-// What the record lacks stays as the last speaker left it.
-void publish(const Record& record) {
+// Hands the record to the floor. What it lacks stays as the last speaker left it.
+void FindXMLGID(const Record& record) {
     CGameConfig& state = config();
+    state.setGameBattleOverMonsterName(record.text("NAME"));
     state.setGameMessageContent(record.textOr("MESSAGE", state.getGameMessageContent()));
     state.setGameBattleAward(record.numberOr("TASKAWARD", state.getGameBattleAward()));
     state.setGameBattleOverBlack(record.textOr("TASKBLACK", state.getGameBattleOverBlack()));
@@ -54,12 +55,11 @@ void CGameTalkLayer::init() {
 
 void CGameTalkLayer::FindMonster() {
     name_ = record().text("NAME");
-    config().setGameBattleOverMonsterName(name_);
-    publish(record());
+    FindXMLGID(record());
     if (speaker() == gid::BookKeeper) {
         pickBookKeeperLine();
     } else {
-        pickLine("TALK");
+        GameTalk();
     }
 }
 
@@ -70,9 +70,9 @@ void CGameTalkLayer::pickBookKeeperLine() {
     } else if (questRecord(quest::Book).accepted) {
         questOver(quest_over::BookGiven) = true;
         questTalk_ = true;
-        pickLine("TALK");
+        GameTalk();
     } else {
-        pickLine("TALKING");
+        GameTalking();
     }
 }
 
@@ -104,9 +104,9 @@ void CGameTalkLayer::endTalk() {
         case gid::SwordInStone:
         case gid::EmptyStone: tellFloor(); return finish();
         case gid::EnchantedPrincess3:
-        case gid::PickedFlower: return raiseBothFlags();
+        case gid::PickedFlower: return tellFloorAndClose();
         case gid::MeltedIce: return config().setGameCloseTalk(true);
-        case gid::BookKeeper: return questTalk_ ? raiseBothFlags() : finish();
+        case gid::BookKeeper: return questTalk_ ? tellFloorAndClose() : finish();
         case gid::BloomingFlower: return giveFlower();
         case gid::GemBox: return openGemBox();
         case gid::Ice: return meltIce();
@@ -124,9 +124,13 @@ bool CGameTalkLayer::leavesAfterTalk() const {
 void CGameTalkLayer::sayFarewell() {
     auto& box = addMissionBox(*this, record().textOr("TASKBLACK", ""));
     // The button lies behind the layer's own handler: a tap on it closes the box like any other.
-    ::addButton(box, kOkButton, missionBoxButtonPlace(box), raiseBothFlags);
-    raiseBothFlags();
+    ::addButton(box, kOkButton, missionBoxButtonPlace(box), GameMenuCloseBack);
+    tellFloorAndClose();
     closeOnNextTap();
+}
+
+void CGameTalkLayer::GameMenuCloseBack() {
+    tellFloorAndClose();
 }
 
 void CGameTalkLayer::giveFlower() {
@@ -150,7 +154,7 @@ void CGameTalkLayer::openGemBox() {
 void CGameTalkLayer::meltIce() {
     if (heroRecord().swords[0].gid == gid::FireSword) {
         TalkMessage();
-        raiseBothFlags();
+        tellFloorAndClose();
     }
     closeOnNextTap();
 }
@@ -158,7 +162,7 @@ void CGameTalkLayer::meltIce() {
 void CGameTalkLayer::drawWater() {
     if (!TalkNeeded()) return finish();
     trade();
-    raiseBothFlags();
+    tellFloorAndClose();
     closeOnNextTap();
 }
 

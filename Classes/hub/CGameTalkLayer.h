@@ -22,10 +22,13 @@ private:
     // Picks the current line, and hands the record's texts and award to the floor.
     void FindMonster();
     void pickBookKeeperLine();
+    void GameTalk() { pickLine("TALK"); }
+    void GameTalking() { pickLine("TALKING"); }
     void pickLine(const char* element);
 
     void endTalk();
     void sayFarewell();
+    static void GameMenuCloseBack();
     void giveFlower();
     void openGemBox();
     void meltIce();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "hub/Quests.h"
 #include "shell/NoticePanel.h"
 #include "state/Hero.h"
 #include "widgets/CGameAudio.h"
@@ -32,39 +31,44 @@ void CGameTaskLayer::init() {
     }
     if (!state().accepted) return TaskBeigin();
     TaskComplete();
-    state().done ? TaskEnd() : Tasking();
+    if (state().done) return TaskEnd();
+    Tasking();
+}
+
+std::string CGameTaskLayer::GameTask() {
+    const Record line = record().record("TASK", state().line);
+    lastLine_ = line.isLast();
+    return line.text();
 }
 
 void CGameTaskLayer::TaskBeigin() {
-    const Record line = record().record("TASK", state().line);
-    lastLine_ = line.isLast();
-    auto& page = showPage(line.text());
-    if (lastLine_)
-        addButton(
-            page, kAcceptButton, {page.width() / 2, 58}, [this] { menuTureCallback(); }, 1);
+    auto& page = TaskKuang(GameTask());
+    if (!lastLine_) return;
+    const auto accept = [this] { menuTureCallback(); };
+    addButton(page, kAcceptButton, {page.width() / 2, 58}, accept, 1);
 }
 
 void CGameTaskLayer::Tasking() {
-    showPage(record().text("TASKING"));
+    TaskKuang(record().text("TASKING"));
 }
 
 void CGameTaskLayer::TaskEnd() {
     countRunningQuest(quest_, -1);
     handInPending_ = quest_ == quest::Flower || quest_ == quest::Statue || quest::isTrade(quest_);
-    showPage(record().textOr("TASKEND", ""));
+    TaskKuang(record().textOr("TASKEND", ""));
 }
 
 void CGameTaskLayer::TaskAward() {
     handInPending_ = true;
-    showPage(record().text("TASKPROGESS"));
+    TaskKuang(record().text("TASKPROGESS"));
 }
 
 void CGameTaskLayer::TaskOver() {
     closeOnNextTap();
-    showPage(record().text("TASKOVER"));
+    TaskKuang(record().text("TASKOVER"));
 }
 
-Sprite& CGameTaskLayer::showPage(std::string_view text) {
+Sprite& CGameTaskLayer::TaskKuang(std::string_view text) {
     removePanel();
     return addTalkBox(*this, record().text("NAME"), text, kPageLook);
 }
@@ -79,13 +83,13 @@ void CGameTaskLayer::showMissionBox() {
 void CGameTaskLayer::TaskMessage(const char* itemElement, const char* textElement) {
     const Gid item = record().number(itemElement);
     removePanel();
-    addLootBox(*this, item, record().text(textElement));
+    addLootBox(*this, item, record().text(textElement), dialogue_tag::Speaker);
     appendToBag(item);
 }
 
 void CGameTaskLayer::TaskComplete() {
     if (quest_ == quest::Captor || quest_ == quest::Scout) return;  // no item ends these
-    const bool met = holdsNeededItem(quest_, record());
+    const bool met = FindTaskEndNumber(quest_, record());
     if (quest_ == quest::Merchant) {
         // Gold can be spent again, so this goal alone does not stay met.
         state().done = met || heroRecord().gold >= quest::kMerchantPrice;

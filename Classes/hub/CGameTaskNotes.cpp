@@ -17,11 +17,20 @@ constexpr TextLook kNameLook{30, kSpeakerBlue, kLineBox, Align::Left, VAlign::Ce
 constexpr TextLook kMessageLook{26, kBlack, kLineBox, Align::Left, VAlign::Centre};
 constexpr TextLook kNoQuestLook{30, kBlack, kLineBox, Align::Centre, VAlign::Centre};
 
+// The record of the rival who lost out stays accepted for good.
+bool isRunningQuest(int number) {
+    return quest::isOfPrincess(number) && questRecord(number).accepted && !isQuestChainOver(number);
+}
+
+// The giver's record, which names the needed item.
+Record FindXMLTaskNeeded(int number, int floor) {
+    return eventXml().floor(floor).npc(number == quest::Statue ? gid::EnchantedPrincess7 : number);
+}
+
 bool isGoalMet(int number) {
     if (number == quest::Jokes) return true;
     if (number == quest::Rival9) return false;
-    const Gid giver = number == quest::Statue ? gid::EnchantedPrincess7 : number;
-    return holdsNeededItem(number, eventXml().floor(CGameTaskNotes::TaskLouCeng(number)).npc(giver));
+    return FindTaskEndNumber(number, FindXMLTaskNeeded(number, CGameTaskNotes::TaskLouCeng(number)));
 }
 
 Sprite& addAbove(Node& piece, std::string_view frame) {
@@ -30,9 +39,10 @@ Sprite& addAbove(Node& piece, std::string_view frame) {
     return added;
 }
 
-Sprite& addBelow(Node& piece, std::string_view frame) {
-    auto& added = addPicture(piece, frame, {});
-    added.setPosition({piece.width() / 2, -added.height() / 2});
+// `skipped` pieces of its own height lie between the two.
+Sprite& addBelow(Node& piece, std::string_view frame, int skipped = 0, int tag = kNoTag) {
+    auto& added = addPicture(piece, frame, {}, 0, tag);
+    added.setPosition({piece.width() / 2, -added.height() * (static_cast<float>(skipped) + 0.5F)});
     return added;
 }
 
@@ -49,17 +59,17 @@ void CGameTaskNotes::init() {
     std::vector<Row> rows = FindXMLTaskContent();
     rows.resize(std::clamp(config().getGameNowTaskNumber(), 0, kMostRows));
 
-    auto& first = addPanel(kRowPicture);
+    auto& first = addPanel(kRowPicture, 0, 0);
     const float rise = 10 + (static_cast<float>(rows.size()) - 1) * first.height() / 2;
     first.setPosition(winCentre() + Vec2{0, rise});
     addCloseButton(
-        addAbove(first, "img_bg_missont.png"), [this] { MenuCloseCallBack(); }, 8);
+        addAbove(first, "img_bg_missont.png"), [this] { MenuCloseCallBack(); }, kCloseButtonRise);
 
     Node* piece = &first;
-    for (const Row& row : rows) {
-        if (&row != &rows.front()) piece = &addBelow(*piece, kRowPicture);
-        addLabel(*piece, row.name, kNameLook, {58, 52});
-        addLabel(*piece, row.message, kMessageLook, {58, 4});
+    for (int row = 0; row < std::ssize(rows); ++row) {
+        if (row > 0) piece = &addBelow(first, kRowPicture, row - 1, row - 1);
+        addLabel(*piece, rows[row].name, kNameLook, {58, 52});
+        addLabel(*piece, rows[row].message, kMessageLook, {58, 4});
     }
     if (rows.empty()) addLabel(first, eventXml().text("NOMISSION"), kNoQuestLook, {58, 8});
     addBelow(*piece, "img_bg_missonb.png");
@@ -69,9 +79,7 @@ std::vector<CGameTaskNotes::Row> CGameTaskNotes::FindXMLTaskContent() {
     std::vector<Row> rows;
     for (const Record& description : eventXml().child("MISSIONDESCRIPTION").all("GID")) {
         const int number = description.id();
-        // The record of the rival who lost out stays accepted for good.
-        if (!quest::isOfPrincess(number) || !questRecord(number).accepted || isQuestChainOver(number))
-            continue;
+        if (!isRunningQuest(number)) continue;
         bool& done = questRecord(number).done;
         done = done || isGoalMet(number);
         rows.push_back(

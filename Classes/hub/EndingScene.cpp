@@ -8,6 +8,7 @@
 
 namespace {
 
+constexpr int kMapZ = 100;
 constexpr int kWordsTag = 701;
 
 }  // namespace
@@ -21,7 +22,7 @@ void EndingScene::init() {
     container_->setAnchor(kCornerAnchor);
     container_->setPosition({(winSize().width - container_->width()) / 2, 172});
 
-    TileMap& map = container_->addChild(make<TileMap>(script_.map), 100);
+    TileMap& map = container_->addChild(make<TileMap>(script_.map), kMapZ);
     addHero(map);
     forEachCell(map.layer("logic"), [&](Cell cell, Gid id) { MonsterSprite(map, cell, id); });
 }
@@ -53,7 +54,7 @@ bool EndingScene::ccTouchBegan(const Touch& /*touch*/) {
     return true;
 }
 
-void EndingScene::showWords(std::string_view words) {
+void EndingScene::ShowLabel(std::string_view words) {
     addLabel(*container_, words, {script_.wordsSize, script_.wordsColor, {500, 364}}, script_.wordsAt, 0,
              kWordsTag);
 }

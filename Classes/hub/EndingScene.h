@@ -32,7 +32,9 @@ protected:
     };
     explicit EndingScene(const Script& script) : script_(script) {}
 
-    void showWords(std::string_view words);
+    // Holds the tableau and the words.
+    Node& container() const { return *container_; }
+    void ShowLabel(std::string_view words);
     void showClosingPicture();
 
 private:

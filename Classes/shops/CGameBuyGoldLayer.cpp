@@ -22,7 +22,7 @@ CGameBuyGoldLayer::CGameBuyGoldLayer() : ModalLayer(leavingKeysAlone({.priority 
 void CGameBuyGoldLayer::init() {
     Sprite& panel = addPictureFile(*this, pictureFile(config().getGameSetUpPic()), winCentre(), 0, kPanelTag);
     addBackButton(panel, config().getGameButtonYPic(), {252, 184}, [] {});
-    addBackButton(panel, config().getGameButtonBPic(), {492, 184}, [this] { close(); });
+    addBackButton(panel, config().getGameButtonBPic(), {492, 184}, [this] { CloseMenu(); });
 }
 
 void CGameBuyGoldLayer::addBackButton(Node& panel, const SButton& pictures, Vec2 at,

@@ -14,4 +14,5 @@ public:
 
 private:
     void addBackButton(Node& panel, const SButton& pictures, Vec2 at, MenuItem::Callback callback);
+    void CloseMenu() { close(); }
 };

@@ -9,28 +9,32 @@
 namespace {
 
 constexpr int kPriority = -132;
-constexpr int kBundleCount = 3;
 constexpr int kBundleMenuTag = 800;
 constexpr int kTextTag = 1000;
 constexpr ButtonLook kBundleButton{"button_TONGYONG_3.png", "button_TONGYONG_4.png"};
 
-}  // namespace
-
-struct CGameBuyPropLayer::Prop {
+struct Prop {
     Gid good;
     const char* element;  // of its description, and the stem of its offers' and prices' elements
     int SGameRole::*carried;
 };
 
-const CGameBuyPropLayer::Prop* CGameBuyPropLayer::propFor(Gid good) {
-    static constexpr std::array kProps{
-        Prop{gid::Cross, "CROSS", &SGameRole::crossCount},
-        Prop{gid::ReturnHome, "GOHOME", &SGameRole::goHomeCount},
-        Prop{gid::Feather, "FLY", &SGameRole::flyCount},
-    };
+constexpr std::array kProps{
+    Prop{gid::Cross, "CROSS", &SGameRole::crossCount},
+    Prop{gid::ReturnHome, "GOHOME", &SGameRole::goHomeCount},
+    Prop{gid::Feather, "FLY", &SGameRole::flyCount},
+};
+
+const Prop* propFor(Gid good) {
     const auto* prop = std::ranges::find(kProps, good, &Prop::good);
     return prop == kProps.end() ? nullptr : prop;
 }
+
+Vec2 BuyPropMenuPos(const Node& panel, int row) {
+    return {static_cast<int>(panel.width() / 2), 474 - 132 * row};
+}
+
+}  // namespace
 
 std::unique_ptr<Scene> CGameBuyPropLayer::scene() {
     return engine::sceneOf<CGameBuyPropLayer>();
@@ -42,38 +46,54 @@ void CGameBuyPropLayer::init() {
     addServiceSheets();
     Sprite& panel = addPanel("TONGYONGKUANG_CHANG.png");
     gold_ = &addGoldLabel(panel);
-    if (const Prop* prop = propFor(config().getGameBuyPropGID())) addGoods(panel, *prop);
-    addButton(panel, kBackButton, {panel.width() / 2, 22}, [this] { close(); });
-    scheduleUpdate();
+    if (const auto goods = BuyPropXML(good_)) addGoods(panel, *goods);
+    addButton(panel, kBackButton, {panel.width() / 2, 22}, [this] { CloseMenu(); });
+    schedule<&CGameBuyPropLayer::MenuPriority>();
 }
 
-void CGameBuyPropLayer::addGoods(Node& panel, const Prop& prop) {
-    const float middle = panel.width() / 2;
-    Sprite& showcase = addPicture(panel, "menu_background_1.png", {middle, 702});
-    addPicture(showcase, smallPicture(prop.good), showcase.size().centre()).setScale(2);
-    addLabel(panel, eventXml().text(prop.element), {30, kBlack, {530, 42}, Align::Centre}, {120, 550}, 0,
-             kTextTag);
+std::optional<CGameBuyPropLayer::Goods> CGameBuyPropLayer::BuyPropXML(Gid good) {
+    const Prop* prop = propFor(good);
+    if (prop == nullptr) return std::nullopt;
+    Goods goods{.description = eventXml().text(prop->element)};
+    // The document numbers the bundles from 1, the smallest.
+    int number = static_cast<int>(goods.bundles.size());
+    for (Bundle& bundle : goods.bundles) {
+        const Record terms = eventXml().child(engine::format("%s%dPRICE", prop->element, number).c_str());
+        const std::string offer = engine::format("BUY%d%s", number--, prop->element);
+        bundle = {eventXml().text(offer.c_str()), terms.number("COST"), terms.number("NUMBER")};
+    }
+    return goods;
+}
 
-    // Bundles are numbered from 1, the smallest, which lies at the bottom.
-    for (int bundle = 1; bundle <= kBundleCount; ++bundle) {
-        const auto y = static_cast<float>(78 + 132 * bundle);
-        const auto buy = [this, &prop, bundle] { BuyPropMenu(prop, bundle); };
-        addButton(panel, kBundleButton, {middle, y}, buy, 0, kBundleMenuTag);
-        const std::string offer = eventXml().text(engine::format("BUY%d%s", bundle, prop.element).c_str());
-        addLabel(panel, offer, {35, kBlack, {272, 80}, Align::Centre, VAlign::Centre}, {244, y - 44}, 0,
-                 kTextTag);
+void CGameBuyPropLayer::addGoods(Node& panel, const Goods& goods) {
+    Sprite& showcase = addPicture(panel, "menu_background_1.png", {panel.width() / 2, 702});
+    addPicture(showcase, smallPicture(good_), showcase.size().centre()).setScale(2);
+    addLabel(panel, goods.description, {30, kBlack, {530, 42}, Align::Centre}, {120, 550}, 0, kTextTag);
+
+    constexpr TextLook kOfferLook{35, kBlack, {272, 80}, Align::Centre, VAlign::Centre};
+    for (int row = 0; row < std::ssize(goods.bundles); ++row) {
+        const Bundle& bundle = goods.bundles[row];
+        const Vec2 place = BuyPropMenuPos(panel, row);
+        const auto buy = [this, bundle] { BuyPropMenu(bundle); };
+        addButton(panel, kBundleButton, place, buy, 0, kBundleMenuTag);
+        addLabel(panel, bundle.offer, kOfferLook, {244, place.y - 44}, 0, kTextTag);
     }
 }
 
-void CGameBuyPropLayer::BuyPropMenu(const Prop& prop, int bundle) {
-    const Record terms = eventXml().child(engine::format("%s%dPRICE", prop.element, bundle).c_str());
-    SGameRole& hero = heroRecord();
-    const int price = terms.number("COST");
-    if (hero.gold < price) return setGamePromptDialogBoxLayer(&openPromptBox(*this, box_code::NotEnoughGold));
-    hero.gold -= price;
-    hero.*prop.carried += terms.number("NUMBER");
+void CGameBuyPropLayer::BuyPropMenu(const Bundle& bundle) {
+    if (heroRecord().gold < bundle.price) return TurnPromptDialogBox(box_code::NotEnoughGold);
+    heroRecord().gold -= bundle.price;
+    BuyPropType(bundle.count);
 }
 
-void CGameBuyPropLayer::update(float /*elapsed*/) {
+void CGameBuyPropLayer::BuyPropType(int count) const {
+    if (const Prop* prop = propFor(good_)) heroRecord().*prop->carried += count;
+}
+
+void CGameBuyPropLayer::TurnPromptDialogBox(int code) {
+    setGamePromptDialogBoxLayer(&openPromptBox(*this, code));
+}
+
+void CGameBuyPropLayer::MenuPriority() {
     showValue(*gold_, heroRecord().gold);
 }

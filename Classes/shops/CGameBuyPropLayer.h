@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <optional>
+#include <string>
+
 #include "widgets/ModalLayer.h"
 
 class CGamePromptDialogBoxLayer;
@@ -13,16 +17,30 @@ public:
     CGameBuyPropLayer();
 
     void init() override;
-    void update(float elapsed) override;
 
     OPENED_SCREEN(GamePromptDialogBoxLayer, CGamePromptDialogBoxLayer);
 
 private:
-    struct Prop;
+    struct Bundle {
+        std::string offer;
+        int price = 0;
+        int count = 0;
+    };
+    struct Goods {
+        std::string description;
+        std::array<Bundle, 3> bundles;  // from the top, where the largest lies
+    };
 
-    static const Prop* propFor(Gid good);
-    void addGoods(Node& panel, const Prop& prop);
-    void BuyPropMenu(const Prop& prop, int bundle);
+    // Nothing for a good that is not sold here.
+    static std::optional<Goods> BuyPropXML(Gid good);
+    void addGoods(Node& panel, const Goods& goods);
+    void BuyPropMenu(const Bundle& bundle);
+    void BuyPropType(int count) const;
+    void TurnPromptDialogBox(int code);
+    // Every frame: keeps the purse up to date.
+    void MenuPriority();
+    void CloseMenu() { close(); }
 
+    Gid good_ = config().getGameBuyPropGID();
     Label* gold_ = nullptr;
 };

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int kPanelTag = 810;
+constexpr int kPopupZ = 200;
 
 }  // namespace
 
@@ -20,22 +21,22 @@ void CGameBuyZimGoldLayer::init() {
     Sprite& panel = addPanel("img_bg_shop.png", 0, kPanelTag);
     addPictureFile(panel, "img_text_shop2.png", {104, 556});
     addPicture(panel, "img_text_shop3.png", {240, 232});
-    addButton(panel, stillButton("menu_btn_tastcoin.png"), {panel.width() / 2, 92}, [this] {
-        menuFreeGoldCallBack();
-    }).setVisible(Vorlix_android::c2d_freeCoin());
+    MenuItem& freeCoins = addButton(panel, stillButton("menu_btn_tastcoin.png"), {panel.width() / 2, 92},
+                                    [this] { menuFreeGoldCallBack(); });
+    freeCoins.setVisible(Vorlix_android::c2d_freeCoin());
     addButton(panel, kCoinButton, {460, 836}, [] {});
     gold_ = &GoldNumber::addTo(panel, {424, 818}, 2, kGoldTag);
     addCloseButton(
         panel, [this] { CloseMenu(); }, kCloseButtonRise);
-    scheduleUpdate();
+    schedule<&CGameBuyZimGoldLayer::MenuPriority>();
 }
 
-void CGameBuyZimGoldLayer::update(float /*elapsed*/) {
+void CGameBuyZimGoldLayer::MenuPriority() {
     gold_->refresh();
 }
 
 void CGameBuyZimGoldLayer::menuFreeGoldCallBack() {
-    openModal<worktofree>(*this, 200);
+    openModal<worktofree>(*this, kPopupZ);
     playSound(SoundClick);
 }
 

@@ -12,11 +12,12 @@ public:
     CGameBuyZimGoldLayer();
 
     void init() override;
-    void update(float elapsed) override;
 
     OPENED_SCREEN(GamePromptDialogBoxLayer, CGamePromptDialogBoxLayer);
 
 private:
+    // Every frame: keeps the purse up to date.
+    void MenuPriority();
     void menuFreeGoldCallBack();
     void CloseMenu();
 

@@ -1,5 +1,7 @@
 #include "shops/CGameShopBuyLayer.h"
 
+#include <utility>
+
 #include "shops/CGameBuyZimGoldLayer.h"
 #include "shops/ShopPanels.h"
 #include "shops/ShopRules.h"
@@ -14,6 +16,7 @@ namespace {
 constexpr int kPanelTag = 400;
 constexpr int kFirstButtonTag = box_code::GoodSmallPotion;
 constexpr int kFirstPriceTag = 442;
+constexpr int kCoinScreenZ = 10;
 constexpr ButtonLook kBuyButton{"btn_buya1.png", "btn_buya2.png", "btn_buyg.png"};
 constexpr ButtonLook kEarnButton{"btn_buycoin1.png", "btn_buycoin2.png"};
 
@@ -44,10 +47,19 @@ int priceOf(int index) {
     return (config().*kGoods[index].price)();
 }
 
+Vec2 BuyPropMenuPos(int index) {
+    return {496, 734 - 88 * index};
+}
+
+// What a gem adds to its value.
+int XMLItemNumber(Gid gem) {
+    return monsterRecord(gem).number(gem == gid::RedGem ? "ATT" : "DEF");
+}
+
 void deliver(Gid item) {
     switch (item) {
-        case gid::RedGem: heroRecord().att += monsterRecord(item).number("ATT"); break;
-        case gid::BlueGem: heroRecord().def += monsterRecord(item).number("DEF"); break;
+        case gid::RedGem: heroRecord().att += XMLItemNumber(item); break;
+        case gid::BlueGem: heroRecord().def += XMLItemNumber(item); break;
         default: addToBag(item); break;
     }
 }
@@ -61,33 +73,35 @@ void CGameShopBuyLayer::init() {
     addPicture(panel, "img_text_shop3.png", {240, 232});
     engine::log("go shop");
     for (int index = 0; index < std::ssize(rows_); ++index) addRow(panel, index);
+    MenuPriority();
     addButton(panel, kEarnButton, {296, 92}, [this] { menuGoldCallBack(); });
     addButton(panel, kCoinButton, {460, 836}, [this] { menuGoldCallBack(); });
     gold_ = &GoldNumber::addTo(panel, {424, 818}, 2, kGoldTag);
     addCloseButton(
         panel, [this] { menuCloseCallback(); }, kCloseButtonRise);
+    schedule<&CGameShopBuyLayer::MenuPriority>();
     scheduleUpdate();
 }
 
 void CGameShopBuyLayer::addRow(Node& panel, int index) {
-    const auto y = static_cast<float>(734 - 88 * index);
+    const Vec2 place = BuyPropMenuPos(index);
     const int tag = kFirstButtonTag + index;
+    const auto buy = [index] { BuyPropMenuCallBack(index); };
     Row& row = rows_[index];
-    row.button = &addButton(
-        panel, kBuyButton, {496, y}, [index] { BuyPropMenuCallBack(index); }, 0, tag);
+    row.button = &addButton(panel, kBuyButton, place, buy, 0, tag);
     row.button->setTag(tag);
     row.shownPrice = priceOf(index);
-    row.price = &addDigits(panel, std::to_string(row.shownPrice), digit_font::WeaponCoin, {328, y + 2}, 0,
-                           kFirstPriceTag + index);
-    refreshRow(index);
+    row.price = &addDigits(panel, std::to_string(row.shownPrice), digit_font::WeaponCoin, {328, place.y + 2},
+                           0, kFirstPriceTag + index);
 }
 
-void CGameShopBuyLayer::refreshRow(int index) {
-    Row& row = rows_[index];
-    const int price = priceOf(index);
-    if (price != row.shownPrice) row.price->setText(std::to_string(price));
-    row.shownPrice = price;
-    row.button->setEnabled(heroRecord().gold >= price);
+void CGameShopBuyLayer::Row::showPrice(int value) {
+    if (std::exchange(shownPrice, value) != value) price->setText(std::to_string(value));
+}
+
+void CGameShopBuyLayer::MenuPriority() {
+    for (int index = 0; index < std::ssize(rows_); ++index)
+        rows_[index].button->setEnabled(heroRecord().gold >= priceOf(index));
 }
 
 void CGameShopBuyLayer::update(float /*elapsed*/) {
@@ -96,7 +110,7 @@ void CGameShopBuyLayer::update(float /*elapsed*/) {
         setGameBuyZimGoldLayer(&openModal<CGameBuyZimGoldLayer>(*this, 0));
     }
     if (gold_->refresh()) config().SaveConfig();
-    for (int index = 0; index < std::ssize(rows_); ++index) refreshRow(index);
+    for (int index = 0; index < std::ssize(rows_); ++index) rows_[index].showPrice(priceOf(index));
 }
 
 void CGameShopBuyLayer::BuyPropMenuCallBack(int index) {
@@ -114,7 +128,7 @@ void CGameShopBuyLayer::BuyPropMenuCallBack(int index) {
 
 void CGameShopBuyLayer::menuGoldCallBack() {
     playSound(SoundClick);
-    setGameBuyZimGoldLayer(&openModal<CGameBuyZimGoldLayer>(*this, 10));
+    setGameBuyZimGoldLayer(&openModal<CGameBuyZimGoldLayer>(*this, kCoinScreenZ));
 }
 
 void CGameShopBuyLayer::menuCloseCallback() {

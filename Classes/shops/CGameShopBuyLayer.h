@@ -23,10 +23,13 @@ private:
         MenuItem* button = nullptr;
         DigitLabel* price = nullptr;
         int shownPrice = 0;
+
+        void showPrice(int value);
     };
 
     void addRow(Node& panel, int index);
-    void refreshRow(int index);
+    // Every frame: only what the hero can pay for may be pressed.
+    void MenuPriority();
     static void BuyPropMenuCallBack(int index);
     void menuGoldCallBack();
     void menuCloseCallback();

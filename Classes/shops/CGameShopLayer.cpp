@@ -7,11 +7,18 @@
 #include "shops/ShopPanels.h"
 #include "shops/ShopRules.h"
 #include "widgets/CGameAudio.h"
+#include "widgets/DialogueBoxes.h"
 
 namespace {
 
 constexpr int kLabelZ = 10;
 constexpr float kLabelShrink = 6;
+constexpr SpeechLook kTalkLook{.speakerSize = 30 - kLabelShrink,
+                               .textSize = 26 - kLabelShrink,
+                               .speakerColor = kBlack,
+                               .speakerVAlign = VAlign::Centre,
+                               .tag = CGameShopLayer::TagTalkPanel};
+constexpr Vec2 kServicePlace{528, 58};
 
 constexpr ButtonLook kTalkButton{"btn_talk_chat1.png", "btn_talk_chat2.png"};
 constexpr ButtonLook kClaimButton{"btn_talk_get1.png", "btn_talk_get2.png"};
@@ -48,23 +55,32 @@ void CGameShopLayer::ShopBackGround() {
 }
 
 Sprite& CGameShopLayer::addTalkPanel() {
-    panel_ = &addPicture(*this, "img_popbg_talk.png", {winCentre().x, 270}, 0, TagTalkPanel);
-    ShowLabel(nameText_, {78, 194}, {570, 44}, 30, *panel_, TagName);
-    talkLabel_ = &ShowLabel(talkText_, {78, 88}, {570, 106}, 26, *panel_, TagText, Align::Left, VAlign::Top);
+    panel_ = &addTalkBox(*this, nameText_, talkText_, kTalkLook);
+    talkLabel_ = panel_->childByTag<Label>(dialogue_tag::Text);
     return *panel_;
 }
 
+// Her service and her talk; without a service, the talk's button moves to the middle.
 void CGameShopLayer::ShopMenu(Node& panel) {
-    constexpr Vec2 kServicePlace{528, 58};
     Vec2 talkPlace{306, 58};
     if (rewardOf(princess_) != nullptr) {
-        addButton(panel, kClaimButton, kServicePlace, [this] { menuReceiveRewardsCallback(); });
+        ShopMenuReceiveRewards(panel);
     } else if (princess_ == kUpgradePrincess) {
-        addButton(panel, kUpgradeButton, kServicePlace, [this] { menuUpgradeEquipmentCallback(); });
-    } else if (princess_ != gid::DoorKeeper) {
+        ShopMenuUpgradeEquipment(panel);
+    } else if (princess_ == gid::DoorKeeper) {
+        ShopMenuSkill(panel);
+    } else {
         talkPlace.x = panel.width() / 2;
     }
     addButton(panel, kTalkButton, talkPlace, [this] { menuTalkCallback(); }).setTag(TagTalkButton);
+}
+
+void CGameShopLayer::ShopMenuReceiveRewards(Node& panel) {
+    addButton(panel, kClaimButton, kServicePlace, [this] { menuReceiveRewardsCallback(); });
+}
+
+void CGameShopLayer::ShopMenuUpgradeEquipment(Node& panel) {
+    addButton(panel, kUpgradeButton, kServicePlace, [this] { menuUpgradeEquipmentCallback(); });
 }
 
 void CGameShopLayer::menuTalkCallback() {
@@ -78,7 +94,7 @@ bool CGameShopLayer::ShopTalkContent() {
     const Record line = princessRecord().record("PRINCESSTALK", talkLine());
     if (!line) {
         talkLine() = 0;
-        closeScreen();
+        CloseShop();
         return false;
     }
     talkText_ = line.text();
@@ -101,7 +117,7 @@ void CGameShopLayer::MenuPriority() {
     stepExchange();
     if (config().getGameTransferClose()) {
         config().setGameTransferClose(false);
-        closeScreen();
+        CloseShop();
     }
 }
 
@@ -116,7 +132,7 @@ void CGameShopLayer::menuCloseCallback() {
     }
 }
 
-void CGameShopLayer::closeScreen() {
+void CGameShopLayer::CloseShop() {
     config().setGameCntNotTwoTimes(0);
     close();
 }
@@ -137,10 +153,9 @@ void CGameShopLayer::removePanel() {
     talkLabel_ = expLabel_ = nullptr;
 }
 
-Sprite& CGameShopLayer::replacePanel(std::string_view frame, std::string_view title, int tag) {
+Sprite& CGameShopLayer::replacePanel(int tag) {
     removePanel();
-    panel_ = &addPanel(frame, 0, tag);
-    addTitle(*panel_, title);
+    panel_ = &addPanel("TONGYONGKUANG.png", 0, tag);
     return *panel_;
 }
 
@@ -149,8 +164,9 @@ void CGameShopLayer::addBackButton(Node& panel, MenuItem::Callback callback) {
 }
 
 Label& CGameShopLayer::ShowLabel(std::string_view text, Vec2 at, Size box, float size, Node& parent, int tag,
-                                 Align align, VAlign vAlign) {
-    return addLabel(parent, text, {size - kLabelShrink, kBlack, box, align, vAlign}, at, kLabelZ, tag);
+                                 Align align) {
+    return addLabel(parent, text, {size - kLabelShrink, kBlack, box, align, VAlign::Centre}, at, kLabelZ,
+                    tag);
 }
 
 Label& CGameShopLayer::ShowNumber(int value, Vec2 at, Size box, float size, Node& parent, int tag) {
@@ -179,8 +195,4 @@ void CGameShopLayer::DeletePlayLabel() {
 
 void CGameShopLayer::DeleteLabel() {
     if (panel_ != nullptr) panel_->removeChildByTag(TagPassingNote);
-}
-
-void CGameShopLayer::CloseShop() {
-    closeScreen();
 }

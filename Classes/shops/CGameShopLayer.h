@@ -22,6 +22,7 @@ public:
         TagWheel = 424,
         TagPassingNote = 432,
         TagCountdownPopup = 433,
+        TagCaption = 433,
         TagSkillPanel = 434,
         TagName = 700,
         TagText = 704,
@@ -49,7 +50,6 @@ public:
     static void ShowMenuNumber(int value, Vec2 at, Node& item, int tag);
     void DeletePlayLabel();
     void DeleteLabel();
-    void CloseShop();
 
     // These do nothing.
     void ShopMenuSkill(Node& /*panel*/) {}
@@ -68,50 +68,53 @@ public:
 private:
     static constexpr Gid kUpgradePrincess = gid::FreedPrincess7;
     static constexpr Gid kWheelPrincess = 10;
+    static constexpr int kPromptZ = 100;
 
     // The screen and its talk.
     Record princessRecord() const;
     int& talkLine() const;
     void ShopBackGround();
     void ShopMenu(Node& panel);
+    void ShopMenuReceiveRewards(Node& panel);
+    void ShopMenuUpgradeEquipment(Node& panel);
     Sprite& addTalkPanel();
     void menuTalkCallback();
     bool ShopTalkContent();
     void MenuPriority();
     void menuCloseCallback();
-    void closeScreen();
-    void TurnPromptDialogBox(int code, int z = 100);
+    void CloseShop();  // without a sound
+    void TurnPromptDialogBox(int code, int z = kPromptZ);
     void removePanel();
-    Sprite& replacePanel(std::string_view frame, std::string_view title, int tag);
+    Sprite& replacePanel(int tag);
     void addBackButton(Node& panel, MenuItem::Callback callback);
     static Label& ShowLabel(std::string_view text, Vec2 at, Size box, float size, Node& parent, int tag,
-                            Align align = Align::Left, VAlign vAlign = VAlign::Centre);
+                            Align align = Align::Left);
     static Label& ShowNumber(int value, Vec2 at, Size box, float size, Node& parent, int tag);
 
-    // Timed rewards.
+    // Timed rewards. One button claims them all, the buff that is earned by listening too.
     void menuReceiveRewardsCallback();
     Sprite& addRewardPopup(Gid picture, int tag);
     void ShowReceiveRewardsMessage(Gid item, std::string_view message);
     void ShowReceiveRewardsAction(Gid picture);
-    void ShopShowTime(const TimedReward& reward);
+    void ShopShowTime(const TimedReward& reward, float textX = 162);
+    void ShopShowNoPicTime(const TimedReward& reward);
     bool stepCountdown();
     bool stepSpeedUp();
 
-    // The tier upgrade.
+    // The tier upgrade, alike for the sword and the shield.
     Sprite& replaceUpgradePage(std::string_view frame);
     void menuUpgradeEquipmentCallback();
     void addGear(Node& page, Gear gear);
     void addStones(Node& page, Gear gear, int z);
-    void pressUpgrade(Gear gear);
+    void ShiMenuCallBack(Gear gear);
+    void TypeUp(Gear gear);
     void stepUpgradePage();
     void menuUpgradeEquipmentDunCallback();
     void menuturndunup();
 
-    // Training; its arrays run HP, ATT, DEF.
+    // Training.
     struct Training {
-        std::array<int, 3> changes{};
-        std::array<Label*, 3> bonusLabels{};
-        std::array<Label*, 3> changeLabels{};
+        std::array<int, 3> changes{};  // of HP, ATT and DEF
         MenuItem* train = nullptr;
         MenuItem* save = nullptr;
         MenuItem* cancel = nullptr;
@@ -120,6 +123,8 @@ private:
     void offerTrainingResult(bool offered);
     void menuGoldDevelopCallback();
     void menuSaveDevelopCallback();
+    void menuCancelDevelopCallback() { offerTrainingResult(false); }
+    void menuCloseDevelopCallback() { CloseShop(); }
 
     // The exchange of experience.
     void menuEXPLevelUpCallback();

@@ -12,9 +12,10 @@ constexpr int kTopLevel = 99;
 }  // namespace
 
 void CGameShopLayer::menuExchangeCallback() {
-    Sprite& panel = replacePanel(kServicePanel, "Exchang_TOP.png", TagServicePanel);
+    Sprite& panel = replacePanel(TagServicePanel);
+    addTitle(panel, "Exchang_TOP.png", TagCaption);
     const float middle = panel.width() / 2;
-    addPicture(panel, "title_exp.png", {middle, 454});
+    addPicture(panel, "title_exp.png", {middle, 454}, 0, TagCaption);
     expLabel_ = &ShowNumber(heroRecord().exp, {240, 440}, {252, 32}, 30, panel, kExpTag);
     addButton(panel, kExchangeButton, {middle, 372}, [this] { menuEXPLevelUpCallback(); });
     addButton(panel, kExchangeButton, {middle, 276}, [this] { menuEXPATTUpCallback(); });
@@ -23,9 +24,7 @@ void CGameShopLayer::menuExchangeCallback() {
 }
 
 void CGameShopLayer::stepExchange() {
-    if (expLabel_ == nullptr) return;
-    const std::string exp = std::to_string(heroRecord().exp);
-    if (exp != expLabel_->text()) expLabel_->setText(exp);
+    if (expLabel_ != nullptr) showValue(*expLabel_, heroRecord().exp);
 }
 
 // Takes the cost, or says why not and answers false.

@@ -5,19 +5,36 @@
 #include "shops/ShopRules.h"
 #include "widgets/BoxCodes.h"
 #include "widgets/CGameAudio.h"
+#include "widgets/DialogueBoxes.h"
 #include "widgets/DigitFonts.h"
 
 namespace {
 
-void addGlow(Node& popup) {
-    constexpr float kTurnSeconds = 8;
-    Node& frame = *popup.childByTag(CGameShopLayer::TagRewardFrame);
-    addPicture(frame, "fx_lootbg.png", frame.size().centre())
-        .runAction(act::forever(act::rotateBy(kTurnSeconds, 360)));
+std::string FindXMLMessage(Gid item, const char* element) {
+    return monsterRecord(item).textOr(element, "");
+}
+
+std::string FindXMLBUFFMessage(const Record& princess) {
+    return princess.textOr("SHOPMESSAGE", "");
+}
+
+std::string FindXMLNoPicTimeMessage(const Record& princess) {
+    return princess.textOr("NOTREADYSHOPTALK", "");
+}
+
+std::string FindXMLTimeMessage() {
+    return eventXml().text("LEFTTIME");
+}
+
+// It ends at `right`.
+DigitLabel& ShowTimeNumber(int seconds, Vec2 right, Node& parent, int tag) {
+    DigitLabel& label = addDigits(parent, countdownText(seconds), digit_font::Time, right, 0, tag);
+    label.setAnchor({1, 0});
+    return label;
 }
 
 void markAwaitedRewardReady() {
-    config().getGameShopPrincessTimes(config().getGameShopTimeTypeNumber())->ready = true;
+    timerRecord(config().getGameShopTimeTypeNumber()).ready = true;
 }
 
 int secondsLeft() {
@@ -30,20 +47,25 @@ void CGameShopLayer::menuReceiveRewardsCallback() {
     playSound(SoundClick);
     panel_->setVisible(false);
     const TimedReward& reward = *rewardOf(princess_);
-    if (!config().getGameShopPrincessTimes(reward.timer)->ready) return ShopShowTime(reward);
+    if (!timerRecord(reward.timer).ready) {
+        return reward.buff != nullptr ? ShopShowNoPicTime(reward) : ShopShowTime(reward);
+    }
 
     claimReward(reward);
     if (reward.isItem()) {
-        ShowReceiveRewardsMessage(reward.picture, monsterRecord(reward.picture).textOr("MESSAGE", ""));
+        ShowReceiveRewardsMessage(reward.picture, FindXMLMessage(reward.picture, "MESSAGE"));
     } else {
         ShowReceiveRewardsAction(reward.picture);
     }
 }
 
+// A reward that is handed over glows; one that is still awaited does not.
 Sprite& CGameShopLayer::addRewardPopup(Gid picture, int tag) {
+    const bool awaited = tag == TagCountdownPopup;
     Sprite& popup = addPanel(kNoticePanel, 0, tag);
-    Sprite& frame = addPicture(popup, "img_talkgetbg.png", {104, 192}, 0, TagRewardFrame);
-    Sprite& shown = addPicture(frame, smallPicture(picture), frame.size().centre(), 1);
+    Sprite& plate = addItemPlate(popup, awaited ? TagCountdownPopup : TagRewardFrame);
+    if (!awaited) addLootGlow(plate, plate.size().centre());
+    Sprite& shown = addPicture(plate, smallPicture(picture), plate.size().centre(), 1);
     // The buffs' pictures are drawn large, and an item stands high in its picture.
     if (gid::between(picture, gid::CritRewardIcon, gid::SuckRewardIcon)) {
         shown.setScale(0.5);
@@ -56,27 +78,28 @@ Sprite& CGameShopLayer::addRewardPopup(Gid picture, int tag) {
 
 void CGameShopLayer::ShowReceiveRewardsMessage(Gid item, std::string_view message) {
     Sprite& popup = addRewardPopup(item, TagItemPopup);
-    addGlow(popup);
-    ShowLabel(monsterRecord(item).textOr("NAME", ""), {164, 206}, {272, 38}, 35, popup, TagName);
+    ShowLabel(FindXMLMessage(item, "NAME"), {164, 206}, {272, 38}, 35, popup, TagName);
     ShowLabel(message, {164, 140}, {272, 64}, 28, popup, TagName);
 }
 
 void CGameShopLayer::ShowReceiveRewardsAction(Gid picture) {
     Sprite& popup = addRewardPopup(picture, kNoTag);
-    addGlow(popup);
-    ShowLabel(princessRecord().textOr("SHOPMESSAGE", ""), {164, 140}, {272, 104}, 28, popup, TagName);
+    ShowLabel(FindXMLBUFFMessage(princessRecord()), {164, 140}, {272, 104}, 28, popup, TagName);
 }
 
-void CGameShopLayer::ShopShowTime(const TimedReward& reward) {
+void CGameShopLayer::ShopShowTime(const TimedReward& reward, float textX) {
     config().setGameShopTimeTypeNumber(reward.timer);
-    closesOnTap_ = reward.buff != nullptr;
-
     Sprite& popup = addRewardPopup(reward.picture, TagCountdownPopup);
-    ShowLabel(princessRecord().textOr("NOTREADYSHOPTALK", ""), {162, 190}, {276, 50}, 26, popup, TagText);
-    ShowLabel(eventXml().text("LEFTTIME"), {162, 146}, {276, 50}, 26, popup, TagText);
+    ShowLabel(FindXMLNoPicTimeMessage(princessRecord()), {textX, 190}, {276, 50}, 26, popup, TagText);
+    ShowLabel(FindXMLTimeMessage(), {textX, 146}, {276, 50}, 26, popup, TagText);
     shownSeconds_ = std::max(secondsLeft(), 0);
-    countdown_ = &addDigits(popup, countdownText(shownSeconds_), digit_font::Time, {426, 160}, 0, TagTime);
-    countdown_->setAnchor({1, 0});
+    countdown_ = &ShowTimeNumber(shownSeconds_, {426, 160}, popup, TagTime);
+}
+
+// A buff's countdown, which any tap closes.
+void CGameShopLayer::ShopShowNoPicTime(const TimedReward& reward) {
+    closesOnTap_ = true;
+    ShopShowTime(reward, 158);
 }
 
 // False if it has closed the screen.
@@ -85,7 +108,7 @@ bool CGameShopLayer::stepCountdown() {
     const int seconds = secondsLeft();
     if (seconds < 0) {
         markAwaitedRewardReady();
-        closeScreen();
+        CloseShop();
         return false;
     }
     if (seconds != shownSeconds_) countdown_->setText(countdownText(seconds));
@@ -108,6 +131,6 @@ bool CGameShopLayer::stepSpeedUp() {
     }
     markAwaitedRewardReady();
     heroRecord().gold -= price;
-    closeScreen();
+    CloseShop();
     return false;
 }

@@ -22,7 +22,7 @@ void CGameShopLayer::menuturnjianup() {
 void CGameShopLayer::menuUpgradeEquipmentDunCallback() {
     Sprite& page = replaceUpgradePage("img_popbg_dun.png");
     addStones(page, Gear::Shield, 0);
-    addButton(page, kYesButton, {page.width() / 2, 68}, [this] { pressUpgrade(Gear::Shield); });
+    addButton(page, kYesButton, {page.width() / 2, 68}, [this] { TypeUp(Gear::Shield); });
     MenuItem& back = addButton(page, kBackButton, {}, [this] { menuCloseCallback(); });
     back.setPosition({page.width() - back.width() / 2, page.height()});
     addInMenu(page, make<MenuItem>([this] { menuturndunup(); }, mirroredArrow(), mirroredArrow()), {78, 306},

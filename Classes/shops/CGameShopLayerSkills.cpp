@@ -26,6 +26,10 @@ constexpr std::array kSkills{
 };
 constexpr int kDoubleHit = 1;
 
+Vec2 SkillXinxiPos(int row) {
+    return {440, 330 - 54 * row};
+}
+
 // The last one that has a teacher at home, or else the first.
 int picturedSkill() {
     int type = kSkills.size() - 1;
@@ -39,12 +43,13 @@ void CGameShopLayer::menuSkillCallback() {
     skillType_ = princess_ == gid::DoorKeeper ? kDoubleHit : picturedSkill();
     FindXMLSkillMessage();
 
-    Sprite& panel = replacePanel(kServicePanel, "title_jn_TOP.png", TagSkillPanel);
+    Sprite& panel = replacePanel(TagSkillPanel);
+    addTitle(panel, "title_jn_TOP.png", TagCaption);
     addPicture(panel, "label_lessons.png", {panel.width() / 2, 448});
     addPicture(panel, kSkills[picturedSkill()].picture, {166, 306});
     constexpr std::array<float, 3> kNumberY{314, 258, 204};
     for (int row = 0; row < std::ssize(kNumberY); ++row) {
-        addPicture(panel, "jineng_xinxi.png", {440, static_cast<float>(330 - 54 * row)});
+        addPicture(panel, "jineng_xinxi.png", SkillXinxiPos(row));
         skillLabels_[row] = &ShowNumber(0, {288, kNumberY[row]}, {300, 32}, 26, panel, kFirstNumberTag + row);
     }
     showSkillTerms();
@@ -67,9 +72,7 @@ void CGameShopLayer::FindXMLSkillMessage() {
 
 void CGameShopLayer::showSkillTerms() {
     const std::array numbers{skill_.level, skill_.gold, skill_.exp};
-    for (std::size_t row = 0; row < numbers.size(); ++row) {
-        skillLabels_[row]->setText(std::to_string(numbers[row]));
-    }
+    for (std::size_t row = 0; row < numbers.size(); ++row) showValue(*skillLabels_[row], numbers[row]);
 }
 
 // Every teacher at home gives a lesson, each at the price that the panel then shows.

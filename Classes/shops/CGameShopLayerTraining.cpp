@@ -29,7 +29,6 @@ struct TrainedStat {
     int cap() const {
         return heroRecord().*capBase + eventXml().child("TRAIN").number(capPerLevel) * heroRecord().level;
     }
-    std::string bonusText() const { return engine::format("%d/%d", heroRecord().*bonus, cap()); }
 };
 
 using R = SGameRole;
@@ -39,17 +38,35 @@ constexpr std::array kStats{
     TrainedStat{&R::defBonus, &R::defTrainBase, "DEFLIMIT", "DEFMAX", "DEFMIN", 255, 417, 236, 1009},
 };
 
-constexpr TextLook kBonusLook{.color = kWhite, .align = Align::Centre, .anchor = kCentreAnchor};
-constexpr TextLook kChangeLook{24, kWhite, {168, 32}, Align::Right, VAlign::Centre};
+// The bonus and its cap, centred on `x`.
+void ShowDevelopNumber(Node& panel, const TrainedStat& stat, float x) {
+    constexpr TextLook kLook{.color = kWhite, .align = Align::Centre, .anchor = kCentreAnchor};
+    const std::string text = engine::format("%d/%d", heroRecord().*stat.bonus, stat.cap());
+    panel.removeChildByTag(stat.bonusTag);
+    addLabel(panel, text, kLook, {x, stat.bonusY}, stat.bonusTag, stat.bonusTag);
+}
 
-std::string changeText(int change) {
-    return (change > 0 ? "+" : "") + std::to_string(change);
+void ShowDevelopUpNumber(Node& panel, const TrainedStat& stat, int change) {
+    constexpr TextLook kLook{24, kWhite, {168, 32}, Align::Right, VAlign::Centre};
+    const std::string text = (change > 0 ? "+" : "") + std::to_string(change);
+    panel.removeChildByTag(stat.changeTag);
+    addLabel(panel, text, kLook, {418, stat.changeY}, 0, stat.changeTag);
+}
+
+void ShowlevelNumber(Node& card) {
+    addDigits(card, std::to_string(heroRecord().level), digit_font::BagLevel, {403, 196}, 0, kLevelTag);
+}
+
+// On the button's right half.
+void ShowMenuLabel(std::string_view text, MenuItem& button) {
+    addLabel(button, text, {40, kWhite, {216, 96}, Align::Left, VAlign::Centre}, {button.width() / 2, 0}, 0,
+             CGameShopLayer::TagText);
 }
 
 void addHeroCard(Node& panel) {
     Sprite& card = addPicture(panel, "monster_xinxi.png", {panel.width() / 2, 354});
     addPicture(card, "Bag_level.png", {329, 214});
-    addDigits(card, std::to_string(heroRecord().level), digit_font::BagLevel, {403, 196}, 0, kLevelTag);
+    ShowlevelNumber(card);
     Sprite& ground = addPicture(card, "menu_background_6.png", {122, 138}, -1);
     addPicture(ground, heroPicture(), ground.size().centre());
 }
@@ -58,15 +75,13 @@ void addHeroCard(Node& panel) {
 
 void CGameShopLayer::menuTrainrCallback() {
     engine::random::seedFromClock();
-    Sprite& panel = replacePanel(kServicePanel, "train_TOP.png", TagServicePanel);
+    Sprite& panel = replacePanel(TagServicePanel);
+    addTitle(panel, "train_TOP.png");
     addHeroCard(panel);
     addTrainingButtons(panel);
-    for (std::size_t i = 0; i < kStats.size(); ++i) {
-        const TrainedStat& stat = kStats[i];
-        training_.bonusLabels[i] =
-            &addLabel(panel, stat.bonusText(), kBonusLook, {460, stat.bonusY}, stat.bonusTag, stat.bonusTag);
-        training_.changeLabels[i] =
-            &addLabel(panel, changeText(0), kChangeLook, {418, stat.changeY}, 0, stat.changeTag);
+    for (const TrainedStat& stat : kStats) {
+        ShowDevelopNumber(panel, stat, 460);
+        ShowDevelopUpNumber(panel, stat, 0);
     }
 }
 
@@ -74,16 +89,15 @@ void CGameShopLayer::addTrainingButtons(Node& panel) {
     MenuItem& train =
         addButton(panel, kPriceButton, {panel.width() / 2, 158}, [this] { menuGoldDevelopCallback(); });
     addCoin(train);
-    addLabel(train, eventXml().text("ZIMGOLDTRAINBUTTON"),
-             {40, kWhite, {216, 96}, Align::Left, VAlign::Centre}, {train.width() / 2, 0}, 0, TagText);
+    ShowMenuLabel(eventXml().text("ZIMGOLDTRAINBUTTON"), train);
 
     MenuItem& save =
         addButton(panel, kYesButton, {panel.width() / 3, 158}, [this] { menuSaveDevelopCallback(); });
     addPicture(save, "button_Save.png", save.size().centre());
     MenuItem& cancel =
-        addButton(panel, kYesButton, {panel.width() * 2 / 3, 158}, [this] { offerTrainingResult(false); });
+        addButton(panel, kYesButton, {panel.width() * 2 / 3, 158}, [this] { menuCancelDevelopCallback(); });
     addPicture(cancel, "button_cancel.png", cancel.size().centre());
-    addBackButton(panel, [this] { closeScreen(); });
+    addBackButton(panel, [this] { menuCloseDevelopCallback(); });
 
     training_ = {.train = &train, .save = &save, .cancel = &cancel};
     offerTrainingResult(false);
@@ -105,7 +119,7 @@ void CGameShopLayer::menuGoldDevelopCallback() {
     for (std::size_t i = 0; i < kStats.size(); ++i) {
         training_.changes[i] = trainingChange(engine::random::next(), terms.number(kStats[i].gain),
                                               terms.number(kStats[i].loss));
-        training_.changeLabels[i]->setText(changeText(training_.changes[i]));
+        ShowDevelopUpNumber(*panel_, kStats[i], training_.changes[i]);
     }
 }
 
@@ -115,7 +129,6 @@ void CGameShopLayer::menuSaveDevelopCallback() {
         const TrainedStat& stat = kStats[i];
         int& bonus = heroRecord().*stat.bonus;
         bonus = trainedBonus(bonus, training_.changes[i], stat.cap());
-        training_.bonusLabels[i]->setText(stat.bonusText());
-        training_.bonusLabels[i]->setPosition({480, stat.bonusY});
+        ShowDevelopNumber(*panel_, stat, 480);
     }
 }

@@ -35,8 +35,17 @@ constexpr std::array<Prize, kWheelSectors> kPrizes{{
     {gid::ExpIcon, "GETEXPONE", &R::exp, 0, "GETEXPONENUM"},
 }};
 
-void award(const Prize& prize) {
-    const int amount = prize.amountElement != nullptr ? eventXml().number(prize.amountElement) : prize.amount;
+struct PrizeTerms {
+    std::string message;
+    int amount;
+};
+
+PrizeTerms FindXMLPlayMessage(const Prize& prize) {
+    return {eventXml().text(prize.message),
+            prize.amountElement != nullptr ? eventXml().number(prize.amountElement) : prize.amount};
+}
+
+void award(const Prize& prize, int amount) {
     if (prize.raised == &R::gold) return gainGold(amount);
     heroRecord().*prize.raised += amount;
 }
@@ -44,7 +53,9 @@ void award(const Prize& prize) {
 }  // namespace
 
 void CGameShopLayer::menuPlayCallback() {
-    Sprite& panel = replacePanel("battle_background.png", "title_cj.png", TagWheel);
+    removePanel();
+    Sprite& panel = addPanel("battle_background.png", 0, TagWheel);
+    addTitle(panel, "title_cj.png");
     const Vec2 axle{panel.width() / 2, 398};
     Sprite& rim = addPicture(panel, "disk_bg.png", axle, 0, TagWheel);
     disc_ = &addPicture(rim, "disk_bg_1.png", rim.size().centre(), 0, TagWheel);
@@ -73,6 +84,7 @@ void CGameShopLayer::menuGamePlayCallback() {
 void CGameShopLayer::GamePlayActionCallBack() {
     wheel_ = Wheel::ResultShown;
     const Prize& prize = kPrizes.at(config().getGameShopPlayNumber());
-    ShowReceiveRewardsMessage(prize.picture, eventXml().text(prize.message));
-    award(prize);
+    const PrizeTerms terms = FindXMLPlayMessage(prize);
+    ShowReceiveRewardsMessage(prize.picture, terms.message);
+    award(prize, terms.amount);
 }

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "engine/core/Clock.h"
-#include "state/CGameConfig.h"
 #include "state/Hero.h"
 
 namespace {
@@ -16,18 +15,33 @@ constexpr int kGoldReward = 500;
 constexpr int kExpReward = 100;
 
 constexpr std::array kRewards{
-    TimedReward{2, 0, gid::YellowKey},
-    TimedReward{4, timer::DefBuff, gid::DefRewardIcon, "DEFBUFF"},
-    TimedReward{5, 3, gid::RedKey},
-    TimedReward{8, 4, gid::BlueGem},
-    TimedReward{10, 13, gid::GoldRewardIcon},
-    TimedReward{12, 5, gid::BlueKey},
-    TimedReward{13, 12, gid::ExpRewardIcon},
-    TimedReward{15, 6, gid::BigPotion},
-    TimedReward{16, timer::AttBuff, gid::AttRewardIcon, "ATTBUFF"},
-    TimedReward{18, 8, gid::RedGem},
-    TimedReward{20, timer::MissBuff, gid::MissRewardIcon, "MISSBUFF"},
+    TimedReward{2, 0, gid::YellowKey, bubble::YellowKey},
+    TimedReward{4, timer::DefBuff, gid::DefRewardIcon, bubble::Def, "DEFBUFF"},
+    TimedReward{5, 3, gid::RedKey, bubble::RedKey},
+    TimedReward{8, 4, gid::BlueGem, bubble::BlueGem},
+    TimedReward{10, 13, gid::GoldRewardIcon, bubble::Gold},
+    TimedReward{12, 5, gid::BlueKey, bubble::BlueKey},
+    TimedReward{13, 12, gid::ExpRewardIcon, bubble::Exp},
+    TimedReward{15, 6, gid::BigPotion, bubble::Potion},
+    TimedReward{16, timer::AttBuff, gid::AttRewardIcon, bubble::Att, "ATTBUFF"},
+    TimedReward{18, 8, gid::RedGem, bubble::RedGem},
+    TimedReward{20, timer::MissBuff, gid::MissRewardIcon, bubble::Miss, "MISSBUFF"},
 };
+
+const TimedReward* findReward(int TimedReward::*field, int value) {
+    const auto* reward = std::ranges::find(kRewards, value, field);
+    return reward == kRewards.end() ? nullptr : reward;
+}
+
+struct BuffTerms {
+    int minutes;
+    float effect;
+};
+
+BuffTerms FindXMLRewardMessage(const TimedReward& reward) {
+    const Record buff = eventXml().child(reward.buff);
+    return {buff.number("TIME"), buff.real("EFFECT")};
+}
 
 int now() {
     return static_cast<int>(engine::clock::seconds());
@@ -66,22 +80,25 @@ void giveGift(Gid gift) {
 }  // namespace
 
 const TimedReward* rewardOf(Gid princess) {
-    const auto* reward = std::ranges::find(kRewards, princess, &TimedReward::princess);
-    return reward == kRewards.end() ? nullptr : reward;
+    return findReward(&TimedReward::princess, princess);
+}
+
+const TimedReward* rewardOfTimer(int timer) {
+    return findReward(&TimedReward::timer, timer);
 }
 
 void claimReward(const TimedReward& reward) {
-    SGameTime& time = *config().getGameShopPrincessTimes(reward.timer);
+    SGameTime& time = timerRecord(reward.timer);
     time.claimed = time.buffActive = true;
     time.ready = false;
     time.readyAt = now() + kCooldownMinutes * secondsPerMinute(reward);
     if (reward.buff == nullptr) return giveGift(reward.picture);
 
-    const Record buff = eventXml().child(reward.buff);
-    time.buffEndsAt = now() + buff.number("TIME") * secondsPerMinute(reward);
-    startBuff(reward.timer, buff.real("EFFECT"));
+    const BuffTerms buff = FindXMLRewardMessage(reward);
+    time.buffEndsAt = now() + buff.minutes * secondsPerMinute(reward);
+    startBuff(reward.timer, buff.effect);
 }
 
 int secondsUntilReady(int timer) {
-    return config().getGameShopPrincessTimes(timer)->readyAt - now();
+    return timerRecord(timer).readyAt - now();
 }

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "state/Gid.h"
+#include "state/CGameConfig.h"
+#include "state/ContentTables.h"
 
 // What one princess hands out every four hours.
 struct TimedReward {
     Gid princess;
     int timer;
-    Gid picture;  // of an item, it is the item too
+    Gid picture;           // of an item, it is the item too
+    bubble::Index bubble;  // over her head while it is ready
     // The event document's element with a buff's length and strength; null for any other reward.
     const char* buff = nullptr;
 
@@ -15,6 +17,12 @@ struct TimedReward {
 
 // Null for a princess who hands out nothing.
 const TimedReward* rewardOf(Gid princess);
+// Null for a timer that belongs to no princess.
+const TimedReward* rewardOfTimer(int timer);
+
+inline SGameTime& timerRecord(int timer) {
+    return *config().getGameShopPrincessTimes(timer);
+}
 
 // Gives the reward to the hero and starts its cooldown. It does not save.
 void claimReward(const TimedReward& reward);

@@ -2,11 +2,9 @@
 
 #include "engine/graphics/Caches.h"
 #include "widgets/FileButton.h"
-#include "widgets/ModalLayer.h"
 #include "widgets/SharedSheets.h"
 
 // What several panels of the shops have in common.
-inline constexpr std::string_view kServicePanel = "TONGYONGKUANG.png";
 inline constexpr ButtonLook kBackButton{"button_back_1.png", "button_back_2.png"};
 
 // One picture file, pressed or not.
@@ -20,8 +18,8 @@ inline void addServiceSheets() {
 }
 
 // The picture's top is flush with the panel's.
-inline void addTitle(Node& panel, std::string_view frame) {
-    addPicture(panel, frame, {panel.width() / 2, panel.height()}).setAnchor({0.5, 1});
+inline void addTitle(Node& panel, std::string_view frame, int tag = kNoTag) {
+    addPicture(panel, frame, {panel.width() / 2, panel.height()}, 0, tag).setAnchor({0.5, 1});
 }
 
 // Left of the button's middle; the price goes on its right.

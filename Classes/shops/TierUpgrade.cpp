@@ -34,6 +34,11 @@ int levelOf(Gear gear) {
     return gear == Gear::Sword ? heroRecord().swords[0].level : heroRecord().shields[0].level;
 }
 
+// The attack of a sword, the defence of a shield.
+int FindXMLJianDunAD(Gear gear, Gid item) {
+    return monsterRecord(item).number(gear == Gear::Sword ? "ATT" : "DEF");
+}
+
 }  // namespace
 
 Gid equipped(Gear gear) {
@@ -60,10 +65,10 @@ std::optional<int> upgradeRefusal(Gear gear) {
 
 void upgradeTier(Gear gear) {
     const Gid next = equipped(gear) + 1;
-    const Record values = monsterRecord(next);
+    const int base = FindXMLJianDunAD(gear, next);
     if (gear == Gear::Sword) {
-        heroRecord().swords[0] = {.level = levelOf(gear), .gid = next, .att = values.number("ATT")};
+        heroRecord().swords[0] = {.level = levelOf(gear), .gid = next, .att = base};
     } else {
-        heroRecord().shields[0] = {.level = levelOf(gear), .gid = next, .def = values.number("DEF")};
+        heroRecord().shields[0] = {.level = levelOf(gear), .gid = next, .def = base};
     }
 }

@@ -15,7 +15,7 @@ worktofree::worktofree()
 
 void worktofree::init() {
     Sprite& panel = addPictureFile(*this, "coin_bg.png", winCentre());
-    addButton(panel, stillButton("coin_btn_close.png"), {427, 519}, [this] { close(); });
+    addButton(panel, stillButton("coin_btn_close.png"), {427, 519}, [this] { back(); });
     addOffer(panel, OfferWall, "coin_btn_tastcoin.png", 0.6F, Vorlix_android::c2d_canshowOw());
     // Never offered: nothing pays for a video that was started here.
     addOffer(panel, Video, "coin_btn_vcrcoin.png", 0.3F, false);

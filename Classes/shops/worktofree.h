@@ -15,6 +15,7 @@ public:
     void onExit() override;
     bool ccTouchBegan(const Touch& touch) override;
 
+    void back() { close(); }
     static void buy(Offer offer);
 
 private:
