@@ -36,16 +36,9 @@ protected:
     }
     // Taps it, and waits until the hero has got there or has been stopped by a screen.
     void approach(Gid id) {
-        for (int y = 0; y < kHubRows; ++y) {
-            for (int x = 0; x < kMapColumns; ++x) {
-                if (map().gidOf({x, y}) != id) continue;
-                game().tapCell(x, y);
-                game().waitUntil(
-                    [&] { return engine::director().isChangingScene() || map().walker().isStanding(); });
-                return game().waitForFade();
-            }
-        }
-        throw DriveError("not on this map: " + std::to_string(id));
+        tapOn(id);
+        game().waitUntil([&] { return engine::director().isChangingScene() || map().walker().isStanding(); });
+        game().waitForFade();
     }
     // Agrees to everything and fights every fight until the map is clear again.
     void goAlong() {

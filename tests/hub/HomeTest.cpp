@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "HubTest.h"
 #include "engine/core/Clock.h"
 #include "hub/CGameFloorIntroduceLayer.h"
@@ -23,15 +25,6 @@ protected:
     CGameHomeLayer& hub() { return *game().find<CGameHomeLayer>(); }
     Cell heroCell() { return hub().walker().cell(); }
 
-    Cell cellOf(Gid id) {
-        for (int y = 0; y < kHubRows; ++y) {
-            for (int x = 0; x < kMapColumns; ++x) {
-                if (hub().gidOf({x, y}) == id) return {x, y};
-            }
-        }
-        throw DriveError("not in the hub: " + std::to_string(id));
-    }
-    void tapOn(Gid id) { game().tapCell(cellOf(id).x, cellOf(id).y); }
     void finishWalk() {
         EXPECT_TRUE(game().waitUntil([&] { return hub().walker().isStanding(); }));
     }
@@ -210,6 +203,21 @@ TEST_F(Home, APendingLevelUpIsAppliedOnceAndSaved) {
     EXPECT_EQ(after.att, before.att + gain.att);
     EXPECT_EQ(after.def, before.def + gain.def);
     EXPECT_EQ(after.needExp, gain.needExp);
+}
+
+TEST_F(Home, TheLogTracesItsBuildAndEveryFrame) {
+    std::string trace;
+    for (int timer = 0; timer < CGameConfig::kTimerCount; ++timer) {
+        *config().getGameShopPrincessTimes(timer) = {.readyAt = timer == 9 ? 0 : INT_MAX};
+    }
+    engine::setLogSink([&trace](std::string_view line) {
+        if (line.starts_with("go ")) trace.append(line.substr(3)).append("|");
+    });
+    enter();
+    engine::setLogSink({});
+    EXPECT_THAT(trace,
+                testing::StartsWith("home|home 1|home 2|home 23|home zs_1.png|home 21|home 3|home 4|home ok|"
+                                    "update|update 0|update i=9|update 1|update ok|"));
 }
 
 TEST_F(Home, TheReviveCountsDownAndShutsTapsOut) {

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "hub/Quests.h"
+#include "playfield/MapLayer.h"
 #include "state/Hero.h"
 #include "support/FloorPlan.h"
 #include "support/ScreenTest.h"
@@ -27,5 +28,15 @@ protected:
         const auto& effects = engine::audio().recentEffects();
         return effects.empty() ? "" : effects.back();
     }
+    // The first such cell of the hub or floor on show.
+    Cell cellOf(Gid id) {
+        for (int y = 0; y < kHubRows; ++y) {
+            for (int x = 0; x < kMapColumns; ++x) {
+                if (game().find<MapLayer>()->gidOf({x, y}) == id) return {x, y};
+            }
+        }
+        throw DriveError("not on this map: " + std::to_string(id));
+    }
+    void tapOn(Gid id) { game().tapCell(cellOf(id).x, cellOf(id).y); }
     static Record recordOf(int floor, Gid npc) { return eventXml().floor(floor).npc(npc); }
 };

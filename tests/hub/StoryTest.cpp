@@ -60,7 +60,8 @@ TEST_F(Story, TheTeleportOffersOnlyVisitedZonesAndAsksFirst) {
 
     heroRecord().gold = 4321;
     game().step();
-    EXPECT_TRUE(game().shows("4321"));
+    ASSERT_TRUE(game().shows("4321"));
+    EXPECT_LT(game().find("4321")->boundsInWorld().centre().y, winSize().height) << "the purse is in sight";
     game().press(kClose);
     EXPECT_FALSE(isOpen<CGameTransferLayer>());
     EXPECT_TRUE(config().getGameTransferClose());

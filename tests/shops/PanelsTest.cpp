@@ -197,6 +197,12 @@ TEST_F(PanelsTest, SkippingTheWaitCostsEveryHourThatHasBegun) {
     EXPECT_EQ(speedUpPrice(2 * kHour, 7), 14);
 }
 
+TEST_F(PanelsTest, TheSpareGridSpreadsFiveColumnsOverTheWindow) {
+    constexpr Size kCell{80, 100};
+    EXPECT_EQ(CGameShopLayer::BagGirdPos(4, kCell), (Vec2{520, 900}));
+    EXPECT_EQ(CGameShopLayer::BagGirdPos(5, kCell), (Vec2{40, 760}));
+}
+
 TEST_F(PanelsTest, ClosingTheTeleportEndsTheVisit) {
     visit(1).menuTransferCallback();
     game().step();
