@@ -100,7 +100,7 @@ Node& CGameHomeLayer::addCourt() {
     loadZoneSheets(zoneOfFloor(kHubFloor));
     Node& floorBatch = background->addChild(make<SpriteBatch>(config().getGameBatchNodeTiledMapOne()));
     engine::textureCache().logContents();
-    // Empty, but it keeps the items' sheet loaded when entering the hub purges the cache.
+    // The items' batch stays empty: nothing lies about in the hub.
     background->addChild(make<SpriteBatch>(config().getGameBatchNode()), 1);
     return floorBatch;
 }
@@ -138,9 +138,8 @@ void CGameHomeLayer::onEnter() {
 
 void CGameHomeLayer::update(float /*elapsed*/) {
     hero->refresh();
+    takePendingLevelUp();
     if (topBar->refresh().any) config().SaveConfig();
-    // What the new level brings is shown, and saved, on the next frame.
-    if (takePendingLevelUp() && topBar->showLevel(heroRecord().level)) config().SaveConfig();
     updateBubbles();
     if (std::exchange(guideBubblePending, false)) addGuideBubble();
     walkOn();
@@ -157,7 +156,7 @@ void CGameHomeLayer::beginRevive() {
     const Size size = reviveOverlay->size();
     reviveCount = config().getGameReviveNumber();
     ShowNumber(*reviveOverlay, reviveCount, size.centre(), {}, 60);
-    ShowLabel(eventXml().text("RELIFE"), {size.width / 2, size.height * 3 / 4}, *reviveOverlay);
+    ShowLabel(eventXml().text("RELIFE"), size.centre() + Vec2{0, tiledMap->height() / 4}, *reviveOverlay);
     addWakingHero(*reviveOverlay);
     schedule<&CGameHomeLayer::HomeReviveupdate>(1);
 }

@@ -11,6 +11,7 @@
 #include "shops/Rewards.h"
 #include "state/Hero.h"
 #include "widgets/Figures.h"
+#include "widgets/Guard.h"
 
 namespace {
 
@@ -174,9 +175,7 @@ void CGameHomeLayer::serve(Gid princess) {
 }
 
 void CGameHomeLayer::TurnShopCallBack() {
-    if (config().getGameCntNotTwoTimes() != 0) return;
-    config().setGameCntNotTwoTimes(1);
-    setGameShopLayer(&openModal<CGameShopLayer>(*this, kScreenZ));
+    if (passGuard()) setGameShopLayer(&openModal<CGameShopLayer>(*this, kScreenZ));
 }
 
 void CGameHomeLayer::meetDoorKeeper() {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "widgets/DialogueBoxes.h"
+#include "widgets/Guard.h"
 #include "widgets/SharedSheets.h"
 
 namespace {
@@ -21,7 +22,7 @@ void CGameNineteenTalkLayer::init() {
 
 void CGameNineteenTalkLayer::ccTouchEnded(const Touch& /*touch*/) {
     if (line_ == kLastLine) {
-        config().setGameCntNotTwoTimes(0);
+        lowerGuard();
         return close();
     }
     if (++line_ == kEntranceLine) config().setGame90CengJuQingHeiYe(true);

@@ -7,6 +7,7 @@
 #include "shell/NoticePanel.h"
 #include "state/Hero.h"
 #include "widgets/CGameAudio.h"
+#include "widgets/Guard.h"
 #include "widgets/SharedSheets.h"
 
 namespace {
@@ -87,7 +88,7 @@ void CGameTalkLayer::onTap() {
     playSound(SoundClick);
     removePanel();
     if (lastLine_) {
-        releaseGuard();
+        lowerGuard();
         endTalk();
         return;
     }

@@ -5,6 +5,7 @@
 #include "shell/NoticePanel.h"
 #include "state/Hero.h"
 #include "widgets/CGameAudio.h"
+#include "widgets/Guard.h"
 #include "widgets/SharedSheets.h"
 
 namespace {
@@ -115,7 +116,7 @@ void CGameTaskLayer::onTap() {
 void CGameTaskLayer::menuTureCallback() {
     playSound(SoundClick);
     removePanel();
-    releaseGuard();
+    lowerGuard();
     countRunningQuest(quest_, 1);
     state().accepted = true;
     config().dismissBubble(speaker());
@@ -144,7 +145,7 @@ void CGameTaskLayer::greetAcceptance() {
 // Over any other princess's mission box, only its button acts.
 void CGameTaskLayer::onHandInTap() {
     playSound(SoundClick);
-    releaseGuard();
+    lowerGuard();
     if (quest_ == quest::Gardener && config().getGameTaskGift()) {
         giveGardenersGift();
     } else if (quest::isTrade(quest_)) {

@@ -1,6 +1,7 @@
 #include "hub/DialogueLayer.h"
 
 #include "widgets/CGameAudio.h"
+#include "widgets/Guard.h"
 
 void DialogueLayer::ccTouchEnded(const Touch& /*touch*/) {
     if (closeOnTap_) {
@@ -12,6 +13,6 @@ void DialogueLayer::ccTouchEnded(const Touch& /*touch*/) {
 }
 
 void DialogueLayer::finish() {
-    releaseGuard();
+    lowerGuard();
     close();
 }

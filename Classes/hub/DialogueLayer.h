@@ -18,7 +18,6 @@ protected:
 
     void removePanel() { removeChildByTag(dialogue_tag::Panel); }
     void closeOnNextTap() { closeOnTap_ = true; }
-    static void releaseGuard() { config().setGameCntNotTwoTimes(0); }
     void finish();
 
 private:

@@ -43,7 +43,7 @@ std::unique_ptr<Scene> CGameBuyPropLayer::scene() {
 CGameBuyPropLayer::CGameBuyPropLayer() : ModalLayer(leavingKeysAlone({.priority = kPriority})) {}
 
 void CGameBuyPropLayer::init() {
-    addServiceSheets();
+    addPanelSheets();
     Sprite& panel = addPanel("TONGYONGKUANG_CHANG.png");
     gold_ = &addGoldLabel(panel);
     if (const auto goods = BuyPropXML(good_)) addGoods(panel, *goods);

@@ -8,6 +8,7 @@
 #include "shops/ShopRules.h"
 #include "widgets/CGameAudio.h"
 #include "widgets/DialogueBoxes.h"
+#include "widgets/Guard.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ std::unique_ptr<Scene> CGameShopLayer::scene() {
 }
 
 void CGameShopLayer::init() {
-    addServiceSheets();
+    addPanelSheets();
     princess_ = config().getGameShopGID();
     ShopBackGround();
     ShopMenu(addTalkPanel());
@@ -124,7 +125,7 @@ void CGameShopLayer::MenuPriority() {
 // At the wheel it first puts a prize away, and does not let the player walk out on a spin.
 void CGameShopLayer::menuCloseCallback() {
     playSound(SoundClick);
-    config().setGameCntNotTwoTimes(0);
+    lowerGuard();
     if (princess_ != kWheelPrincess || wheel_ == Wheel::Ready) return close();
     if (wheel_ == Wheel::ResultShown) {
         removeChildByTag(TagItemPopup);
@@ -133,7 +134,7 @@ void CGameShopLayer::menuCloseCallback() {
 }
 
 void CGameShopLayer::CloseShop() {
-    config().setGameCntNotTwoTimes(0);
+    lowerGuard();
     close();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/graphics/Caches.h"
 #include "widgets/FileButton.h"
 #include "widgets/SharedSheets.h"
 
@@ -10,11 +9,6 @@ inline constexpr ButtonLook kBackButton{"button_back_1.png", "button_back_2.png"
 // One picture file, pressed or not.
 constexpr ButtonLook stillButton(std::string_view file) {
     return fileButton(file, file);
-}
-
-inline void addServiceSheets() {
-    addSharedSheets();
-    engine::frameCache().addSheet("bag_y.plist");
 }
 
 // The picture's top is flush with the panel's.

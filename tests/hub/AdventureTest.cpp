@@ -112,6 +112,7 @@ TEST_F(Adventure, TheFeatherAndALostFightBothLeadHome) {
     visit(10, {gid::FirstBoss});
     for (const char* button :
          {"btn_main_pack1.png", "fly_y.png", "btn_packuse1.png", "storey_0_1.png", "btn_confirm_s1.png"}) {
+        look(std::string("before-") + button);
         game().press(button);
     }
     game().waitForFade();

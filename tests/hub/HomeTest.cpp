@@ -214,6 +214,7 @@ TEST_F(Home, TheLogTracesItsBuildAndEveryFrame) {
         if (line.starts_with("go ")) trace.append(line.substr(3)).append("|");
     });
     enter();
+    game().step();
     engine::setLogSink({});
     EXPECT_THAT(trace,
                 testing::StartsWith("home|home 1|home 2|home 23|home zs_1.png|home 21|home 3|home 4|home ok|"
