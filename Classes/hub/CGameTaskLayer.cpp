@@ -89,8 +89,12 @@ void CGameTaskLayer::TaskMessage(const char* itemElement, const char* textElemen
 }
 
 void CGameTaskLayer::TaskComplete() {
-    if (quest_ == quest::Captor || quest_ == quest::Scout) return;  // no item ends these
-    const bool met = FindTaskEndNumber(quest_, record());
+    const bool endsWithoutItem = quest_ == quest::Captor || quest_ == quest::Scout;
+    if (!endsWithoutItem) FindTaskEndNumber();
+}
+
+void CGameTaskLayer::FindTaskEndNumber() {
+    const bool met = holdsNeededItem(quest_, record());
     if (quest_ == quest::Merchant) {
         // Gold can be spent again, so this goal alone does not stay met.
         state().done = met || heroRecord().gold >= quest::kMerchantPrice;

@@ -32,6 +32,7 @@ private:
 
     // Marks the quest done if its goal is met.
     void TaskComplete();
+    void FindTaskEndNumber();
     void menuTureCallback();
     void greetAcceptance();
     void onHandInTap();

@@ -30,7 +30,7 @@ Record FindXMLTaskNeeded(int number, int floor) {
 bool isGoalMet(int number) {
     if (number == quest::Jokes) return true;
     if (number == quest::Rival9) return false;
-    return FindTaskEndNumber(number, FindXMLTaskNeeded(number, CGameTaskNotes::TaskLouCeng(number)));
+    return holdsNeededItem(number, FindXMLTaskNeeded(number, CGameTaskNotes::TaskLouCeng(number)));
 }
 
 Sprite& addAbove(Node& piece, std::string_view frame) {

@@ -14,7 +14,7 @@ bool isQuestChainOver(int number) {
     }
 }
 
-bool FindTaskEndNumber(int number, const Record& giver) {
+bool holdsNeededItem(int number, const Record& giver) {
     if (!giver.has("TASKNEEDED")) return false;
     const Gid needed = giver.number("TASKNEEDED");
     if (number != quest::Collector) return bagHas(needed);

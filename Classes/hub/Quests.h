@@ -57,7 +57,7 @@ inline bool& questOver(quest_over::Flag flag) {
 // The giver is still there, but has nothing more to ask.
 bool isQuestChainOver(int number);
 // Whether the bag holds what the giver's record asks for.
-bool FindTaskEndNumber(int number, const Record& giver);
+bool holdsNeededItem(int number, const Record& giver);
 inline bool wieldsHolySword() {
     return heroRecord().swords[0].gid == gid::HolySword;
 }
