@@ -23,7 +23,6 @@ constexpr int kPanelZ = 100;
 constexpr int kButtonZ = 1;
 constexpr int kRatingZ = 10;
 
-constexpr Color kInk{64, 64, 64};
 constexpr Color kGreyedOut{166, 166, 166};
 constexpr ButtonLook kUseButton{"btn_use1.png", "btn_use2.png"};
 
@@ -94,8 +93,9 @@ void CGameKuangLayer::KuangOrganPrompt(Gid pictureGid) {
     Sprite& plate = addItemPlate(*panel, TagPanel);
     const Vec2 lowered{0, gid::isSword(pictureGid) ? 0 : 10};
     addPicture(plate, smallPicture(pictureGid), plate.size().centre() - lowered);
-    addLabel(*panel, messageText, {.size = 23, .color = kInk, .box = {272, 104}, .vAlign = VAlign::Centre},
-             {164, 140}, 0, TagMessage);
+    addLabel(*panel, messageText,
+             {.size = 23, .color = kDarkGrey, .box = {272, 104}, .vAlign = VAlign::Centre}, {164, 140}, 0,
+             TagMessage);
     const auto use = [this] { useItem(); };
     const auto cancel = [this] { menuCloseCallback(); };
     addButton(*panel, kUseButton, {336, 76}, use, kButtonZ);
@@ -111,8 +111,9 @@ void CGameKuangLayer::KuangBattlePrompt() {
     addPortrait();
     addLabel(*panel, nameText, {.size = 32, .color = kWhite, .box = {202, 40}, .vAlign = VAlign::Centre},
              {84, 492}, 0, TagName);
-    addLabel(*panel, messageText, {.size = 23, .color = kInk, .box = {384, 64}, .vAlign = VAlign::Centre},
-             {102, 164}, 0, TagMessage);
+    addLabel(*panel, messageText,
+             {.size = 23, .color = kDarkGrey, .box = {384, 64}, .vAlign = VAlign::Centre}, {102, 164}, 0,
+             TagMessage);
     ShowLabelNumber(monster_.hp, 408);
     ShowLabelNumber(monster_.att, 344);
     ShowLabelNumber(monster_.def, 280);

@@ -23,8 +23,6 @@ constexpr int kLootZ = 101;
 
 constexpr float kLootSeconds = 1.5F;
 
-constexpr Color kDarkGrey{64, 64, 64};
-
 void ShowLabel(Node& box, std::string_view text, Vec2 at, Size size, float fontSize, Color color = kBlack) {
     addLabel(box, text, {.size = fontSize, .color = color, .box = size, .vAlign = VAlign::Centre}, at);
 }

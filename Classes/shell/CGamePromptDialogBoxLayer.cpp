@@ -38,8 +38,7 @@ constexpr std::array kConfirmations{
 };
 
 void addMessage(Node& panel, std::string_view text, Align align, VAlign vAlign) {
-    const TextLook look{
-        .size = 26, .color = {64, 64, 64}, .box = {376, 108}, .align = align, .vAlign = vAlign};
+    const TextLook look{.size = 26, .color = kDarkGrey, .box = {376, 108}, .align = align, .vAlign = vAlign};
     addLabel(panel, text, look, {58, 148}, kTextZ);
 }
 

@@ -14,6 +14,9 @@ Sprite& addPictureFile(Node& parent, std::string_view file, Vec2 at, int z = 0, 
 inline constexpr std::string_view kPlainFont = "Helvetica";
 inline constexpr std::string_view kBoldFont = "Helvetica-Bold";
 
+// The ink of the notices.
+inline constexpr Color kDarkGrey{64, 64, 64};
+
 struct TextLook {
     float size = 24;
     Color color = kBlack;

@@ -34,7 +34,7 @@ Sprite& addItemPanel(Node& layer, Gid item, int z) {
 
 Sprite& addLootBox(Node& layer, Gid item, std::string_view message, int messageTag) {
     auto& box = addItemPanel(layer, item);
-    addLabel(box, message, {23, {64, 64, 64}, {272, 104}, Align::Centre, VAlign::Centre}, {164, 140}, 0,
+    addLabel(box, message, {23, kDarkGrey, {272, 104}, Align::Centre, VAlign::Centre}, {164, 140}, 0,
              messageTag);
     return box;
 }

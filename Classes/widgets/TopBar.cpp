@@ -72,7 +72,7 @@ void ShowTopNumber(Node& bar, int floor) {
 void ShowKeyNumber(Node& keyIcon, int count, const KeyCount& place) {
     // Three digits of the usual size would wrap out of their place.
     const float size = count < 100 ? 24 : 16;
-    const TextLook look{size, {64, 64, 64}, {30, 32}, Align::Centre, VAlign::Centre};
+    const TextLook look{size, kDarkGrey, {30, 32}, Align::Centre, VAlign::Centre};
     keyIcon.removeChildByTag(place.tag);
     addLabel(keyIcon, std::to_string(count), look, {place.x, 0}, 0, place.tag);
 }
