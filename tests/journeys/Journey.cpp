@@ -48,8 +48,8 @@ void Journey::TearDown() {
     EXPECT_THAT(overlongTexts_, testing::IsEmpty());
 }
 
-void Journey::setOut(const bot::Style& style, Size window, unsigned seed) {
-    game_.emplace(DriveOptions{.frame = window, .save = save_.path(), .seed = seed});
+void Journey::setOut(const bot::Style& style, Size window) {
+    game_.emplace(DriveOptions{.frame = window, .save = save_.path()});
     player_.emplace(game(), style);
     noteStartingStats();
 }

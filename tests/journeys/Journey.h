@@ -15,7 +15,7 @@ class Journey : public testing::Test {
 protected:
     void TearDown() override;
 
-    void setOut(const bot::Style& style, Size window = kShortWindow, unsigned seed = 1);
+    void setOut(const bot::Style& style, Size window = kShortWindow);
     Driver& game() { return *game_; }
     bot::Bot& player() { return *player_; }
     const bot::Journal& journal() { return player_->journal(); }

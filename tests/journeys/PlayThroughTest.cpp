@@ -179,14 +179,15 @@ TEST_F(Balance, WithoutPotionsTheHeroIsOftenDefeatedButGetsThere) {
     expectEverythingDone();
 }
 
-// Stopped means beaten ten times from full HP, though every strike of his is critical.
+// Stopped means beaten ten times on one floor from full HP, though every strike of his is critical.
 TEST_F(Balance, WhoNeverStrengthensIsStoppedBeforeFloor50) {
     setOut({.attack = Attack::AlwaysCritical, .strengthens = false});
-    const auto isBeatenAtFullHp = [](const Fight& fight) {
-        return fight.end == Fight::End::Lost && fight.hpShareLost == 1;
+    const auto isBeatenHereAtFullHp = [](const Fight& fight) {
+        return fight.end == Fight::End::Lost && fight.hpShareLost == 1 && fight.floor == bot::highestFloor();
     };
     player().playUntil([&] {
-        return hasReachedEnding() || std::ranges::count_if(journal().fights, isBeatenAtFullHp) == 10;
+        return hasReachedEnding() ||
+               (bot::isAtRest() && std::ranges::count_if(journal().fights, isBeatenHereAtFullHp) >= 10);
     });
     report("Never strengthening, stopped on floor " + std::to_string(bot::highestFloor()));
     EXPECT_LT(bot::highestFloor(), 50);
