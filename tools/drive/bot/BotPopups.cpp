@@ -162,7 +162,7 @@ void Bot::atPrincess() {
 }
 
 void Bot::chooseDailyBuff() {
-    game_.press(config().isRound2 ? "jingyan_btn_1.png" : "jibi_btn_1.png");
+    game_.press("jibi_btn_1.png");
     if (!style_.usesDailyBuff) game_.skipTime(kDailyBuffSeconds);
 }
 
