@@ -9,7 +9,7 @@ play_needs=(
     "for the window, pictures, text and sound: libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev"
     "to read the maps and keep the save: libtinyxml-dev zlib1g-dev libsqlite3-dev"
     "for Chinese text: libfontconfig-dev fonts-noto-cjk fonts-smiley-sans"
-    "to draw the pictures from their sources: librsvg2-dev libcairo2-dev libpng-dev libjpeg-dev libpng-dev"
+    "to draw the pictures from their sources: librsvg2-dev libcairo2-dev libpng-dev libjpeg-dev"
     "to record the music and the effects: abcmidi fluidsynth fluid-soundfont-gm sox lame"
 )
 # shellcheck disable=SC2034

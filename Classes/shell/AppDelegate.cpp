@@ -6,14 +6,6 @@
 
 using engine::audio;
 
-namespace {
-
-constexpr float kDesignWidth = 640;
-constexpr int kShortHeight = 960;
-constexpr int kTallHeight = 1136;
-
-}  // namespace
-
 AppDelegate::~AppDelegate() {
     audio().shutDown();
 }
@@ -23,7 +15,7 @@ bool AppDelegate::applicationStarted() {
     const Size frame = director.frameSize();
     const int scaledHeight = static_cast<int>(frame.height / (frame.width / kDesignWidth));
     director.setDesignSize({kDesignWidth, scaledHeight > kShortHeight ? kTallHeight : kShortHeight});
-    director.setAnimationInterval(1.0 / 60);
+    director.setAnimationInterval(1.0 / kFramesPerSecond);
     director.replaceScene(logoLayer::scene());
     return true;
 }

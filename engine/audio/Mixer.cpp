@@ -21,6 +21,31 @@ constexpr int kBufferFrames = 1024;
 constexpr int kForever = -1;
 constexpr int kAllChannels = -1;
 
+// Without a sound card ALSA prints a page of complaints. They are held back while one of these lives;
+// the log has SDL's one line on the matter.
+class QuietAlsa {
+public:
+    QuietAlsa() { setHandler(ignore); }
+    QuietAlsa(const QuietAlsa&) = delete;
+    QuietAlsa& operator=(const QuietAlsa&) = delete;
+    ~QuietAlsa() { setHandler(nullptr); }
+
+private:
+    using Handler = void (*)(const char* file, int line, const char* function, int error, const char* text,
+                             ...);
+
+    static void ignore(const char*, int, const char*, int, const char*, ...) {}
+
+    // Looked up by name, since only SDL depends on the library and a system may do without it.
+    void setHandler(Handler handler) const {
+        void* set = library_ ? SDL_LoadFunction(library_.get(), "snd_lib_error_set_handler") : nullptr;
+        if (set != nullptr) reinterpret_cast<int (*)(Handler)>(set)(handler);
+    }
+
+    std::unique_ptr<void, decltype(&SDL_UnloadObject)> library_{SDL_LoadObject("libasound.so.2"),
+                                                                SDL_UnloadObject};
+};
+
 // A failure is cached too, so that a broken file is not decoded again at every use.
 template <class Cache, class Load>
 bool loadOnce(Cache& cache, const std::string& name, Load load) {
@@ -43,6 +68,7 @@ void Mixer::Freer::operator()(Mix_Music* music) const {
 }
 
 std::unique_ptr<Mixer> Mixer::open() {
+    const QuietAlsa quiet;
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!started || Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) != 0) {
         log("no audio device: %s", SDL_GetError());

@@ -24,10 +24,13 @@ public:
     void drawFrame();
     // From the coordinates of a mouse event to design units.
     engine::Vec2 toDesign(int x, int y) const;
-    // Returns once the player has read it.
+    // Both return once the player has read the text. A bare X server has no fonts for a message box and
+    // Wayland may have no program for it: the first then answers false, and the second uses the window.
+    bool showMessageBox(const std::string& title, const std::string& text);
     void showMessage(const std::string& title, const std::string& text);
 
 private:
+    void draw(const engine::Quads& quads, engine::Size design);
     engine::Rect pictureArea(engine::Size whole) const;
 
     engine::Size shape_;

@@ -23,6 +23,8 @@ constexpr const char* kUsage = R"(Usage: starstair [--size WxH] [--save DIR] [--
 Click or touch to play. Esc is the back key; F1 or the Menu key pauses.
 )";
 
+constexpr const char* kMessageTitle = "星阶 Starstair";
+
 struct Options {
     std::optional<engine::Size> size;
     std::filesystem::path save;
@@ -61,13 +63,15 @@ void findAssets() {
 int play(const Options& options) {
     findAssets();
     Window window(options.size);
-    engine::problems::setMessenger([&](const std::string& text) { window.showMessage("Starstair", text); });
+    engine::problems::setMessenger([&](const std::string& text) { window.showMessage(kMessageTitle, text); });
     installDesktopMethods([&](const auto& title, const auto& text) { window.showMessage(title, text); });
 
     const auto folder = options.save.empty() ? engine::Store::defaultFolder() : options.save;
     if (engine::store().open(folder) == engine::Store::Opened::InUseElsewhere) {
-        engine::problems::tellPlayer("游戏已经在运行。\nStarstair is already running with the save in " +
-                                     folder.string());
+        const std::string text =
+            "游戏已经在运行。\nStarstair is already running with the save in " + folder.string();
+        engine::logToStandardError(text);
+        window.showMessageBox(kMessageTitle, text);
         return 1;
     }
     engine::audio().openDevice();

@@ -35,8 +35,9 @@ Game& game() {
 }
 
 void logSurface(int width, int height) {
-    const auto scale = static_cast<float>(width / 640.0);
-    const float scaledHeight = std::clamp(static_cast<float>(height) / scale, 960.0F, 1136.0F);
+    const auto scale = static_cast<float>(static_cast<double>(width) / AppDelegate::kDesignWidth);
+    const float scaledHeight = std::clamp<float>(static_cast<float>(height) / scale,
+                                                 AppDelegate::kShortHeight, AppDelegate::kTallHeight);
     engine::log("%d,%d,%f,%d", width, height, scale, static_cast<int>(scaledHeight));
 }
 
