@@ -11,9 +11,7 @@ namespace bake {
 // A source tree, an output folder and a cache of the test's own.
 class BakeFixture : public testing::Test {
 protected:
-    void write(const std::string& name, const std::string& text) {
-        writeFile(m_folders.sources / name, text);
-    }
+    void write(const std::string& name, const std::string& text) { writeFile(folders_.sources / name, text); }
 
     void writeSvg(const std::string& name, const std::string& content) {
         write("art/" + name,
@@ -23,18 +21,18 @@ protected:
     // Bakes, and returns the faults reported, one a line.
     std::string bakeFaults() {
         Problems problems;
-        m_summary = bakeAll(m_folders, problems);
+        summary_ = bakeAll(folders_, problems);
         std::string lines;
         for (const auto& line : problems.all()) lines += line + "\n";
         return lines;
     }
 
-    fs::path output(const std::string& name) const { return m_folders.output / name; }
+    fs::path output(const std::string& name) const { return folders_.output / name; }
     Image picture(const std::string& name) const { return Image::fromPng(readFile(output(name))); }
 
-    Workshop m_shop;
-    Folders m_folders{m_shop.file("sources"), m_shop.file("output"), m_shop.file("cache")};
-    Summary m_summary;
+    Workshop shop_;
+    Folders folders_{shop_.file("sources"), shop_.file("output"), shop_.file("cache")};
+    Summary summary_;
 };
 
 inline constexpr Pixel kRed{255, 0, 0, 255};

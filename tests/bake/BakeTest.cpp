@@ -21,15 +21,15 @@ TEST_F(Baking, RedoesOnlyWhatChangedAndRemovesWhatIsGone) {
     EXPECT_THAT(readFile(output("IMPACT.TTF")), testing::StartsWith(std::string("\0\1\0\0", 4)));
 
     ASSERT_EQ(bakeFaults(), "");
-    EXPECT_EQ(m_summary.written, 0);
+    EXPECT_EQ(summary_.written, 0);
 
     writeParts("blue");
     ASSERT_EQ(bakeFaults(), "");
-    EXPECT_EQ(m_summary.written, 3) << "a.png and the two files of its sheet";
+    EXPECT_EQ(summary_.written, 3) << "a.png and the two files of its sheet";
     EXPECT_EQ(picture("S.png").at(0, 0), kBlue);
 
     fs::remove(output("b.png"));
-    fs::remove(m_folders.sources / "maps/floor.tmx");
+    fs::remove(folders_.sources / "maps/floor.tmx");
     writeFile(output("notes.txt"), "not the baker's");
     ASSERT_EQ(bakeFaults(), "");
     EXPECT_TRUE(fs::exists(output("b.png")));
@@ -43,7 +43,7 @@ TEST_F(Baking, AnotherOutputFolderIsFilledFromTheCache) {
     for (const char* folder : {"first", "second"}) {
         Problems problems;
         Outputs outputs(problems);
-        Oven oven(m_folders.cache, problems);
+        Oven oven(folders_.cache, problems);
         outputs.add("file", recipe);
         outputs.update(output(folder), oven);
         EXPECT_EQ(readFile(output(folder) / "file"), "1");
@@ -84,7 +84,7 @@ TEST_F(Baking, WarnsOfOneFrameNameForTwoLooks) {
     writeSvg("a.svg", "<rect width='10' height='10'/>");
     write("art/m.art", "sheet A\nfor n in x y: {n}.png 8x8 a.svg\nsheet B\nx.png 8x8 a.svg\ny.png 9x9 a.svg");
     ASSERT_EQ(bakeFaults(), "");
-    EXPECT_THAT(m_summary.warnings, testing::ElementsAre(ContainsRegex("m.art:5: .*y.png.*m.art:2")));
+    EXPECT_THAT(summary_.warnings, testing::ElementsAre(ContainsRegex("m.art:5: .*y.png.*m.art:2")));
 }
 
 }  // namespace

@@ -18,8 +18,9 @@ TEST(Manifest, UnrollsLoopsAndSplitsWords) {
         writeFile(shop.file("m.art"), text);
         Problems problems;
         std::vector<Words> lines;
-        for (const auto& statement : readManifest(shop.file("m.art"), problems))
+        for (const auto& statement : readManifest(shop.file("m.art"), problems)) {
             lines.push_back(statement.words);
+        }
         EXPECT_EQ(lines, expected) << text;
     }
 }

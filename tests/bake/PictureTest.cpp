@@ -54,8 +54,9 @@ TEST_F(Pictures, OptionsPlaceAndVaryTheDrawing) {
         {"20x20 = 6.png", "........RRBBBBBBBB.."},
     };
     std::string manifest = "files\n";
-    for (size_t i = 0; i < std::size(cases); ++i)
+    for (size_t i = 0; i < std::size(cases); ++i) {
         manifest += std::to_string(i) + ".png " + cases[i].first + "\n";
+    }
     write("art/m.art", manifest);
     ASSERT_EQ(bakeFaults(), "");
     for (size_t i = 0; i < std::size(cases); ++i) {
@@ -176,7 +177,7 @@ TEST_F(Pictures, ContactSheetShowsWhatTheGlobsMatch) {
     write("art/m.art", "files\nblue.png 10x10 a.svg --fill=blue");
     for (const char* glob : {"r*.png", "Hot", "fire", "flame.art", "*/fire/*"}) {
         Problems problems;
-        bakeContactSheet(m_folders, {output("contact.png"), 2, {glob}}, problems);
+        bakeContactSheet(folders_, {output("contact.png"), 2, {glob}}, problems);
         ASSERT_THAT(problems.all(), testing::IsEmpty()) << glob;
         const auto pixels = picture("contact.png").pixels;
         EXPECT_EQ(std::ranges::count(pixels, kRed), 20 * 20) << glob;

@@ -12,11 +12,11 @@ protected:
     Audio sound(std::string name) const {
         name = output(name);
         if (name.ends_with(".mp3")) {
-            m_shop.run({"lame", "--decode", name, m_shop.file("decoded.wav")});
-            name = m_shop.file("decoded.wav");
+            shop_.run({"lame", "--decode", name, shop_.file("decoded.wav")});
+            name = shop_.file("decoded.wav");
         }
-        m_shop.run({"sox", name, "-t", "f32", m_shop.file("decoded.raw")});
-        return Audio::fromRaw(readFile(m_shop.file("decoded.raw")));
+        shop_.run({"sox", name, "-t", "f32", shop_.file("decoded.raw")});
+        return Audio::fromRaw(readFile(shop_.file("decoded.raw")));
     }
 
     static double peakBetween(const Audio& audio, double from, double to) {

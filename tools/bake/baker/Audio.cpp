@@ -59,8 +59,9 @@ std::vector<double> windowPowers(Audio audio, double seconds) {
     filter(audio, kHeadShelf);
     filter(audio, kBassCut);
     std::vector<double> energy{0};
-    for (const auto [left, right] : audio.frames)
+    for (const auto [left, right] : audio.frames) {
         energy.push_back(energy.back() + left * left + right * right);
+    }
     std::vector<double> powers;
     for (size_t start = 0; start + window < energy.size(); start += window / kOverlap) {
         powers.push_back((energy[start + window] - energy[start]) / double(window));
@@ -69,7 +70,8 @@ std::vector<double> windowPowers(Audio audio, double seconds) {
 }
 
 double toLufs(double power) {
-    return -0.691 + 10 * std::log10(power);
+    constexpr double kWeightingAt1kHz = 0.691;
+    return -kWeightingAt1kHz + 10 * std::log10(power);
 }
 
 double mean(const std::vector<double>& values) {
@@ -94,8 +96,9 @@ void limitRise(Iterator begin, Iterator end, float step, bool loops) {
 
 Audio Audio::fromRaw(const std::string& bytes) {
     Audio audio{std::vector<Frame>(bytes.size() / sizeof(Frame))};
-    if (!audio.frames.empty())
+    if (!audio.frames.empty()) {
         std::memcpy(audio.frames.data(), bytes.data(), audio.frames.size() * sizeof(Frame));
+    }
     return audio;
 }
 
@@ -117,8 +120,9 @@ std::string Audio::toWav() const {
     bytes += "data";
     append(bytes, dataBytes);
     for (const auto& frame : frames) {
-        for (const float sample : frame)
+        for (const float sample : frame) {
             append(bytes, int16_t(std::lround(std::clamp(sample, -1.f, 1.f) * INT16_MAX)));
+        }
     }
     return bytes;
 }
@@ -130,14 +134,16 @@ double Audio::peak() const {
 }
 
 double Audio::overallLoudness() const {
-    auto powers = windowPowers(*this, 0.4);
+    constexpr double kWindow = 0.4;
+    auto powers = windowPowers(*this, kWindow);
     const double gate = mean(powers) / 10;
     std::erase_if(powers, [gate](double power) { return power < gate; });
     return toLufs(mean(powers));
 }
 
 double Audio::peakLoudness() const {
-    return toLufs(std::ranges::max(windowPowers(*this, 0.2)));
+    constexpr double kWindow = 0.2;
+    return toLufs(std::ranges::max(windowPowers(*this, kWindow)));
 }
 
 void Audio::amplify(double gain) {

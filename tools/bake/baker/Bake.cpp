@@ -40,8 +40,9 @@ fs::path findFont(const std::string& family) {
     for (int i = 0; fonts && i < fonts->nfont; ++i) {
         FcChar8* file = nullptr;
         if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) != FcResultMatch) continue;
-        if (const fs::path path = reinterpret_cast<const char*>(file); path.extension() == ".ttf")
+        if (const fs::path path = reinterpret_cast<const char*>(file); path.extension() == ".ttf") {
             return path;
+        }
     }
     throw Error("the font " + family + " is not installed (package fonts-smiley-sans)");
 }

@@ -18,12 +18,13 @@ Pixel scaled(Pixel pixel, int numerator, int denominator) {
 }  // namespace
 
 Canvas::Canvas(Size size)
-    : m_size(size),
-      m_surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.width, size.height),
-                cairo_surface_destroy),
-      m_context(cairo_create(m_surface.get()), cairo_destroy) {
-    if (cairo_status(context()) != CAIRO_STATUS_SUCCESS)
+    : size_(size),
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.width, size.height),
+               cairo_surface_destroy),
+      context_(cairo_create(surface_.get()), cairo_destroy) {
+    if (cairo_status(context()) != CAIRO_STATUS_SUCCESS) {
         throw Error("cannot draw a picture of " + toText(size));
+    }
 }
 
 Canvas::Canvas(const Image& image) : Canvas(image.size) {
@@ -33,9 +34,9 @@ Canvas::Canvas(const Image& image) : Canvas(image.size) {
 }
 
 std::span<uint32_t> Canvas::pixels() {
-    cairo_surface_flush(m_surface.get());
-    return {reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(m_surface.get())),
-            size_t(m_size.width) * m_size.height};
+    cairo_surface_flush(surface_.get());
+    return {reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface_.get())),
+            size_t(size_.width) * size_.height};
 }
 
 void Canvas::paint(const Canvas& source, const Box& box, double opacity) {
@@ -44,15 +45,15 @@ void Canvas::paint(const Canvas& source, const Box& box, double opacity) {
     cairo_rectangle(cr, box.x, box.y, box.width, box.height);
     cairo_clip(cr);
     cairo_translate(cr, box.x, box.y);
-    cairo_scale(cr, box.width / source.m_size.width, box.height / source.m_size.height);
-    cairo_set_source_surface(cr, source.m_surface.get(), 0, 0);
+    cairo_scale(cr, box.width / source.size_.width, box.height / source.size_.height);
+    cairo_set_source_surface(cr, source.surface_.get(), 0, 0);
     cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
     cairo_paint_with_alpha(cr, opacity);
     cairo_restore(cr);
 }
 
 Image Canvas::toImage() {
-    Image image(m_size);
+    Image image(size_);
     std::ranges::transform(pixels(), image.pixels.begin(), [](uint32_t argb) {
         const Pixel pixel = unpack(argb);
         return scaled(pixel, kOpaque, pixel.alpha);

@@ -15,19 +15,19 @@ public:
     explicit Canvas(Size size);
     explicit Canvas(const Image& image);
 
-    cairo_t* context() { return m_context.get(); }
+    cairo_t* context() { return context_.get(); }
     // Premultiplied ARGB. Call markChanged() after writing to them.
     std::span<uint32_t> pixels();
-    void markChanged() { cairo_surface_mark_dirty(m_surface.get()); }
+    void markChanged() { cairo_surface_mark_dirty(surface_.get()); }
 
     // Paints another canvas, scaled into the box.
     void paint(const Canvas& source, const Box& box, double opacity = 1);
     Image toImage();
 
 private:
-    Size m_size;
-    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> m_surface;
-    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> m_context;
+    Size size_;
+    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface_;
+    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context_;
 };
 
 inline Pixel unpack(uint32_t argb) {

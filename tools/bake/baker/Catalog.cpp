@@ -29,35 +29,28 @@ void applyToAllLayers(Picture& picture, const Option& option) {
 // Gathers the statements of all manifests first, because a picture may derive from one that comes later.
 class CatalogReader {
 public:
-    explicit CatalogReader(Problems& problems) : m_problems(problems) {}
+    explicit CatalogReader(Problems& problems) : problems_(problems) {}
 
     void read(const fs::path& manifest) {
-        m_sheets.clear();
-        m_makesFiles = m_inGrid = false;
-        for (const auto& statement : readManifest(manifest, m_problems)) {
-            m_problems.attempt(statement.origin, [&] { take(statement); });
+        sheets_.clear();
+        makesFiles_ = inGrid_ = false;
+        for (const auto& statement : readManifest(manifest, problems_)) {
+            problems_.attempt(statement.origin, [&] { take(statement); });
         }
     }
 
     Catalog finish() {
-        Catalog catalog{.grids = m_grids};
+        Catalog catalog{.grids = grids_};
         std::map<const Entry*, size_t> indexOf;
-        for (const auto& entry : m_entries) {
-            m_problems.attempt(entry.statement.origin, [&] {
+        for (const auto& entry : entries_) {
+            problems_.attempt(entry.statement.origin, [&] {
                 catalog.pictures.push_back(build(entry, 0));
                 indexOf[&entry] = catalog.pictures.size() - 1;
             });
         }
-        for (const auto& [grid, statement] : m_cells) {
-            m_problems.attempt(statement.origin, [&] {
-                const int number = toInteger(statement.words[1]);
-                const auto picture = indexOf.find(&find(statement.words[3], statement));
-                if (number < 1) throw Error("cells are numbered from 1");
-                if (picture == indexOf.end()) return;  // reported already
-                if (!catalog.grids[grid].cells.emplace(number, picture->second).second) {
-                    throw Error("cell " + statement.words[1] + " is filled twice");
-                }
-            });
+        for (const auto& cell : cells_) {
+            problems_.attempt(cell.statement.origin,
+                              [&] { fill(catalog.grids[cell.grid], cell.statement, indexOf); });
         }
         return catalog;
     }
@@ -68,20 +61,33 @@ private:
         Words sheets;
         bool isFile;
     };
+    struct Cell {
+        size_t grid;
+        Statement statement;
+    };
+
+    void fill(Grid& grid, const Statement& cell, const std::map<const Entry*, size_t>& indexOf) const {
+        const int number = toInteger(cell.words[1]);
+        const auto picture = indexOf.find(&find(cell.words[3], cell));
+        if (number < 1) throw Error("cells are numbered from 1");
+        if (picture == indexOf.end()) return;  // reported already
+        if (!grid.cells.emplace(number, picture->second).second)
+            throw Error("cell " + cell.words[1] + " is filled twice");
+    }
 
     void take(const Statement& statement) {
         const Words& words = statement.words;
         if (words[0] == "sheet" || words[0] == "files") {
-            m_sheets.assign(words.begin() + (words[0] == "sheet" ? 1 : 0), words.end());
-            m_makesFiles = std::erase(m_sheets, "files") > 0;
+            sheets_.assign(words.begin() + (words[0] == "sheet" ? 1 : 0), words.end());
+            makesFiles_ = std::erase(sheets_, "files") > 0;
         } else if (words[0] == "grid") {
             if (words.size() != 4 || toInteger(words[2]) < 1) throw Error("expected 'grid NAME COLUMNS WxH'");
-            m_grids.push_back({words[1], statement.origin, toInteger(words[2]), toSize(words[3])});
-            m_inGrid = true;
+            grids_.push_back({words[1], statement.origin, toInteger(words[2]), toSize(words[3])});
+            inGrid_ = true;
         } else if (words[0] == "cell") {
             if (words.size() != 4 || words[2] != "=") throw Error("expected 'cell NUMBER = PICTURE'");
-            if (!m_inGrid) throw Error("a cell needs a 'grid' line before it");
-            m_cells.emplace_back(m_grids.size() - 1, statement);
+            if (!inGrid_) throw Error("a cell needs a 'grid' line before it");
+            cells_.push_back({grids_.size() - 1, statement});
         } else {
             addPicture(statement);
         }
@@ -90,21 +96,22 @@ private:
     void addPicture(const Statement& statement) {
         const std::string& name = statement.words[0];
         if (statement.words.size() < 3) throw Error("expected 'NAME WxH LAYER' or 'NAME = OTHER'");
-        if (m_sheets.empty() && !m_makesFiles)
+        if (sheets_.empty() && !makesFiles_) {
             throw Error("a picture needs a 'sheet' or 'files' line before it");
-        for (const auto& sheet : m_sheets) {
-            const auto [earlier, isNew] = m_frameOrigins.try_emplace({sheet, name}, statement.origin);
+        }
+        for (const auto& sheet : sheets_) {
+            const auto [earlier, isNew] = frameOrigins_.try_emplace({sheet, name}, statement.origin);
             if (!isNew) throw Error(name + " is in sheet " + sheet + " already, from " + earlier->second);
         }
-        m_named.emplace(name, m_entries.size());
-        m_entries.push_back({statement, m_sheets, m_makesFiles});
+        named_.emplace(name, entries_.size());
+        entries_.push_back({statement, sheets_, makesFiles_});
     }
 
     // A name may be both a frame and a different file; the one in the asking manifest is meant.
     const Entry& find(const std::string& name, const Statement& asker) const {
         const Entry* found = nullptr;
-        for (auto [it, end] = m_named.equal_range(name); it != end; ++it) {
-            const Entry& entry = m_entries[it->second];
+        for (auto [it, end] = named_.equal_range(name); it != end; ++it) {
+            const Entry& entry = entries_[it->second];
             if (&entry.statement == &asker) continue;
             if (entry.statement.file == asker.file) return entry;
             if (!found) found = &entry;
@@ -142,15 +149,15 @@ private:
         }
     }
 
-    Problems& m_problems;
-    Words m_sheets;
-    bool m_makesFiles = false;
-    bool m_inGrid = false;
-    std::vector<Entry> m_entries;
-    std::multimap<std::string, size_t> m_named;
-    std::map<std::pair<std::string, std::string>, std::string> m_frameOrigins;
-    std::vector<Grid> m_grids;
-    std::vector<std::pair<size_t, Statement>> m_cells;
+    Problems& problems_;
+    Words sheets_;
+    bool makesFiles_ = false;
+    bool inGrid_ = false;
+    std::vector<Entry> entries_;
+    std::multimap<std::string, size_t> named_;
+    std::map<std::pair<std::string, std::string>, std::string> frameOrigins_;
+    std::vector<Grid> grids_;
+    std::vector<Cell> cells_;
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 namespace bake {
 
+// One statement of a manifest: a named stack of layers, and where the result goes.
 struct Picture {
     std::string name;
     std::string origin;

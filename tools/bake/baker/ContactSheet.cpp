@@ -54,8 +54,9 @@ Image chequer(Size size) {
     constexpr Pixel kDark{154, 156, 167, 255};
     Image image(size);
     for (int y = 0; y < size.height; ++y) {
-        for (int x = 0; x < size.width; ++x)
+        for (int x = 0; x < size.width; ++x) {
             image.at(x, y) = (x / kSquare + y / kSquare) % 2 ? kDark : kLight;
+        }
     }
     return image;
 }

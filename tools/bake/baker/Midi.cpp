@@ -10,20 +10,20 @@ namespace {
 // Reads big-endian and variable-length numbers off the front of some bytes.
 class Reader {
 public:
-    explicit Reader(std::string_view bytes) : m_bytes(bytes) {}
+    explicit Reader(std::string_view bytes) : bytes_(bytes) {}
 
-    bool atEnd() const { return m_bytes.empty(); }
+    bool atEnd() const { return bytes_.empty(); }
 
     Reader take(size_t count) {
-        if (count > m_bytes.size()) throw Error("the MIDI file is cut short");
-        const Reader part(m_bytes.substr(0, count));
-        m_bytes.remove_prefix(count);
+        if (count > bytes_.size()) throw Error("the MIDI file is cut short");
+        const Reader part(bytes_.substr(0, count));
+        bytes_.remove_prefix(count);
         return part;
     }
 
     unsigned number(size_t byteCount) {
         unsigned value = 0;
-        for (const unsigned char byte : take(byteCount).m_bytes) value = value << 8 | byte;
+        for (const unsigned char byte : take(byteCount).bytes_) value = value << 8 | byte;
         return value;
     }
 
@@ -41,7 +41,7 @@ public:
     }
 
 private:
-    std::string_view m_bytes;
+    std::string_view bytes_;
 };
 
 using Tempos = std::map<unsigned, unsigned>;  // from each tick on, microseconds a quarter note

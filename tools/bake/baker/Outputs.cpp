@@ -33,11 +33,11 @@ void writeLedger(const fs::path& folder, const Ledger& ledger) {
 
 void Outputs::add(const std::string& name, const RecipePtr& recipe) {
     if (!isPlainName(name)) {
-        m_problems.add(recipe->origin, "'" + name + "' is not a plain file name");
-    } else if (const auto [earlier, isNew] = m_recipes.try_emplace(name, recipe); isNew) {
-        m_order.push_back(name);
+        problems_.add(recipe->origin, "'" + name + "' is not a plain file name");
+    } else if (const auto [earlier, isNew] = recipes_.try_emplace(name, recipe); isNew) {
+        order_.push_back(name);
     } else {
-        m_problems.add(recipe->origin, name + " is made already, by " + earlier->second->origin);
+        problems_.add(recipe->origin, name + " is made already, by " + earlier->second->origin);
     }
 }
 
@@ -45,9 +45,9 @@ Summary Outputs::update(const fs::path& folder, Oven& oven) {
     Ledger ledger = readLedger(folder);
     Summary summary;
     // A file may only seem unwanted because its source is broken.
-    if (m_problems.all().empty()) {
+    if (problems_.all().empty()) {
         summary.removed = int(std::erase_if(ledger, [&](const auto& entry) {
-            if (m_recipes.contains(entry.first)) return false;
+            if (recipes_.contains(entry.first)) return false;
             fs::remove(folder / entry.first);
             return true;
         }));
@@ -55,10 +55,10 @@ Summary Outputs::update(const fs::path& folder, Oven& oven) {
 
     Words outdated;
     Recipes recipes;
-    for (const auto& name : m_order) {
-        if (ledger[name] == m_recipes[name]->key && fs::exists(folder / name)) continue;
+    for (const auto& name : order_) {
+        if (ledger[name] == recipes_[name]->key && fs::exists(folder / name)) continue;
         outdated.push_back(name);
-        recipes.push_back(m_recipes[name]);
+        recipes.push_back(recipes_[name]);
         ledger[name] = "outdated";
     }
     if (outdated.empty() && summary.removed == 0) return summary;

@@ -4,6 +4,7 @@
 
 namespace bake {
 
+// What a bake did to the output folder.
 struct Summary {
     int written = 0;
     int removed = 0;
@@ -14,16 +15,16 @@ struct Summary {
 // each file there came from, and so which are out of date or no longer wanted.
 class Outputs {
 public:
-    explicit Outputs(Problems& problems) : m_problems(problems) {}
+    explicit Outputs(Problems& problems) : problems_(problems) {}
 
     // Reports a name that is taken already, or is not a plain file name.
     void add(const std::string& name, const RecipePtr& recipe);
     Summary update(const fs::path& folder, Oven& oven);
 
 private:
-    Problems& m_problems;
-    std::map<std::string, RecipePtr> m_recipes;
-    Words m_order;
+    Problems& problems_;
+    std::map<std::string, RecipePtr> recipes_;
+    Words order_;
 };
 
 }  // namespace bake

@@ -35,7 +35,7 @@ void Oven::bake(const Recipes& recipes) {
     if (!afterwards.empty()) bake(first);
     const Recipes& ready = afterwards.empty() ? first : afterwards;
     inParallel(ready.size(),
-               [&](size_t i) { m_problems.attempt(ready[i]->origin, [&] { make(*ready[i]); }); });
+               [&](size_t i) { problems_.attempt(ready[i]->origin, [&] { make(*ready[i]); }); });
 }
 
 void Oven::make(const Recipe& recipe) {

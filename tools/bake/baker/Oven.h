@@ -29,7 +29,7 @@ struct Recipe {
 // Any number of bakes may share the folder at once.
 class Oven {
 public:
-    Oven(fs::path cache, Problems& problems) : m_cache(std::move(cache)), m_problems(problems) {}
+    Oven(fs::path cache, Problems& problems) : cache_(std::move(cache)), problems_(problems) {}
 
     // Starts the recipes in the order given, so the slow ones should come first.
     void bake(const Recipes& recipes);
@@ -37,11 +37,11 @@ public:
     std::string take(const Recipe& recipe) const { return readFile(placeOf(recipe)); }
 
 private:
-    fs::path placeOf(const Recipe& recipe) const { return m_cache / recipe.key.substr(0, 2) / recipe.key; }
+    fs::path placeOf(const Recipe& recipe) const { return cache_ / recipe.key.substr(0, 2) / recipe.key; }
     void make(const Recipe& recipe);
 
-    fs::path m_cache;
-    Problems& m_problems;
+    fs::path cache_;
+    Problems& problems_;
 };
 
 }  // namespace bake

@@ -12,30 +12,29 @@ namespace {
 // The lower outline of what has been placed so far; each box goes as high up as it fits.
 class Skyline {
 public:
-    explicit Skyline(int width) : m_width(width) {}
+    explicit Skyline(int width) : width_(width) {}
 
     std::optional<Point> place(Size box) {
         Point best{0, INT_MAX};
-        for (auto step = m_steps.begin(); step != m_steps.end() && step->first + box.width <= m_width;
-             ++step) {
+        for (auto step = steps_.begin(); step != steps_.end() && step->first + box.width <= width_; ++step) {
             int y = 0;
-            for (auto it = step; it != m_steps.end() && it->first < step->first + box.width; ++it) {
+            for (auto it = step; it != steps_.end() && it->first < step->first + box.width; ++it) {
                 y = std::max(y, it->second);
             }
             if (y < best.y) best = {step->first, y};
         }
         if (best.y > kLargestSheet - box.height) return std::nullopt;
         const int right = best.x + box.width;
-        const int beyond = std::prev(m_steps.upper_bound(right))->second;
-        m_steps.erase(m_steps.find(best.x), m_steps.upper_bound(right));
-        m_steps[best.x] = best.y + box.height;
-        m_steps[right] = beyond;
+        const int beyond = std::prev(steps_.upper_bound(right))->second;
+        steps_.erase(steps_.find(best.x), steps_.upper_bound(right));
+        steps_[best.x] = best.y + box.height;
+        steps_[right] = beyond;
         return best;
     }
 
 private:
-    int m_width;
-    std::map<int, int> m_steps{{0, 0}};  // from each x on, the first free y
+    int width_;
+    std::map<int, int> steps_{{0, 0}};  // from each x on, the first free y
 };
 
 std::optional<Packing> packInto(int width, const std::vector<Size>& frames,

@@ -38,17 +38,17 @@ RecipePtr fileRecipe(const std::string& name, const RecipePtr& png) {
 class Sheet {
 public:
     void add(const Picture& picture, const RecipePtr& recipe) {
-        const auto [slot, isNew] = m_slotOfKey.try_emplace(recipe->key, m_recipes.size());
+        const auto [slot, isNew] = slotOfKey_.try_emplace(recipe->key, recipes_.size());
         if (isNew) {
-            m_recipes.push_back(recipe);
-            m_sizes.push_back(picture.size);
+            recipes_.push_back(recipe);
+            sizes_.push_back(picture.size);
         }
-        m_slotOfFrame[picture.name] = slot->second;
+        slotOfFrame_[picture.name] = slot->second;
     }
 
     void plan(const std::string& name, const std::string& texture, Outputs& outputs) const {
         const std::string origin = "sheet " + name;
-        const auto paste = [sizes = m_sizes](const Words& pngs) {
+        const auto paste = [sizes = sizes_](const Words& pngs) {
             const Packing packing = packFrames(sizes);
             Image sheet(packing.size);
             for (size_t i = 0; i < pngs.size(); ++i) {
@@ -56,12 +56,13 @@ public:
             }
             return sheet.toPng();
         };
-        const auto image = Recipe::of(origin, "sheet", paste, m_recipes);
+        const auto image = Recipe::of(origin, "sheet", paste, recipes_);
         outputs.add(texture, image);
 
         std::string description = "plist " + texture;
-        for (const auto& [frame, slot] : m_slotOfFrame)
+        for (const auto& [frame, slot] : slotOfFrame_) {
             description += " " + frame + " " + std::to_string(slot);
+        }
         const auto list = [sheet = *this, texture](const Words&) { return sheet.plist(texture); };
         outputs.add(name + ".plist", Recipe::of(origin, description, list, {image}));
     }
@@ -74,13 +75,13 @@ private:
         const auto entry = [](const std::string& key, const std::string& value) {
             return "<key>" + key + "</key><string>" + escapeXml(value) + "</string>";
         };
-        const Packing packing = packFrames(m_sizes);
+        const Packing packing = packFrames(sizes_);
         std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
         text += "  <key>frames</key>\n  <dict>\n";
-        for (const auto& [frame, slot] : m_slotOfFrame) {
+        for (const auto& [frame, slot] : slotOfFrame_) {
             const auto [x, y] = packing.corners[slot];
             const std::string box =
-                "{" + pair(x, y) + "," + pair(m_sizes[slot].width, m_sizes[slot].height) + "}";
+                "{" + pair(x, y) + "," + pair(sizes_[slot].width, sizes_[slot].height) + "}";
             text += "    <key>" + escapeXml(frame) + "</key><dict>" + entry("frame", box) + "</dict>\n";
         }
         text += "  </dict>\n  <key>metadata</key>\n  <dict>\n";
@@ -89,10 +90,10 @@ private:
         return text + "  </dict>\n</dict>\n</plist>\n";
     }
 
-    Recipes m_recipes;
-    std::vector<Size> m_sizes;
-    std::map<std::string, size_t> m_slotOfKey;
-    std::map<std::string, size_t> m_slotOfFrame;
+    Recipes recipes_;
+    std::vector<Size> sizes_;
+    std::map<std::string, size_t> slotOfKey_;
+    std::map<std::string, size_t> slotOfFrame_;
 };
 
 // A sheet's texture is named after it, unless a picture file has that name already.

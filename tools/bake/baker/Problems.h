@@ -8,13 +8,13 @@
 namespace bake {
 
 // Collects the faults of a bake from any thread, so that one run reports every broken source
-// and still bakes the sound ones.
+// and still bakes the others.
 class Problems {
 public:
     void add(const std::string& origin, const std::string& reason) {
-        const std::scoped_lock lock(m_mutex);
+        const std::scoped_lock lock(mutex_);
         // One broken drawing may spoil a hundred pictures; the first of them tells the story.
-        const auto [known, isNew] = m_originOfReason.try_emplace(reason, origin);
+        const auto [known, isNew] = originOfReason_.try_emplace(reason, origin);
         if (!isNew && origin < known->second) known->second = origin;
     }
 
@@ -31,15 +31,15 @@ public:
     }
 
     Words all() const {
-        const std::scoped_lock lock(m_mutex);
+        const std::scoped_lock lock(mutex_);
         Words lines;
-        for (const auto& [reason, origin] : m_originOfReason) lines.push_back(origin + ": " + reason);
+        for (const auto& [reason, origin] : originOfReason_) lines.push_back(origin + ": " + reason);
         return lines;
     }
 
 private:
-    mutable std::mutex m_mutex;
-    std::map<std::string, std::string> m_originOfReason;
+    mutable std::mutex mutex_;
+    std::map<std::string, std::string> originOfReason_;
 };
 
 }  // namespace bake

@@ -72,8 +72,9 @@ std::array<double, 4> cuts(double start, double length, double corner) {
 
 void drawSliced(cairo_t* cr, const Drawing& drawing, const Box& box, double corner) {
     const Box& view = drawing.view;
-    if (2 * corner > std::min(view.width, view.height))
+    if (2 * corner > std::min(view.width, view.height)) {
         throw Error("the slice's corners overlap in the viewBox");
+    }
     const double drawnCorner = std::min({corner, box.width / 2, box.height / 2});
     // A drawing that is all corners still needs a sliver to stretch.
     corner = std::min(corner, (std::min(view.width, view.height) - 1) / 2);

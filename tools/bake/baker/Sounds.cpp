@@ -37,8 +37,9 @@ Voice parseVoice(Words words, const fs::path& folder) {
     } else {
         const size_t hash = words[0].find('#');
         voice.scoreFile = folder / words[0].substr(0, hash);
-        if (voice.scoreFile.extension() != ".abc")
+        if (voice.scoreFile.extension() != ".abc") {
             throw Error("'" + words[0] + "' is neither synth nor an .abc file");
+        }
         voice.score = readFile(voice.scoreFile);
         if (hash != std::string::npos) voice.tune = std::to_string(toInteger(words[0].substr(hash + 1)));
     }

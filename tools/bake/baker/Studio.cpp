@@ -41,38 +41,38 @@ void setPeak(Audio& audio, double peak) {
 // The making of one sound.
 class Recording {
 public:
-    explicit Recording(const Sound& sound) : m_sound(sound) {}
+    explicit Recording(const Sound& sound) : sound_(sound) {}
 
     std::string make() {
         Audio mix;
-        for (const auto& voice : m_sound.voices) {
+        for (const auto& voice : sound_.voices) {
             Audio layer = withEffects(voice.synth.empty() ? play(voice) : synthesise(voice), voice.effects);
             setPeak(layer, voice.gain);
             mix.mixIn(layer, voice.start);
         }
-        mix = withEffects(std::move(mix), m_sound.masterEffects);
+        mix = withEffects(std::move(mix), sound_.masterEffects);
         mix.removeOffset();
         mix.trimSilentEnd();
-        if (m_sound.isMusic) {
-            if (!m_sound.length && m_scoreEnd == 0) throw Error("music without a score needs a length=");
+        if (sound_.isMusic) {
+            if (!sound_.length && scoreEnd_ == 0) throw Error("music without a score needs a length=");
             mix.fadeOutBy(kLongest);
-            mix.foldIntoLoop(m_sound.length.value_or(m_scoreEnd));
+            mix.foldIntoLoop(sound_.length.value_or(scoreEnd_));
         } else {
-            mix.fadeOutBy(m_sound.length.value_or(kLongest));
+            mix.fadeOutBy(sound_.length.value_or(kLongest));
         }
         level(mix);
-        return m_sound.isMp3 ? toMp3(mix) : mix.toWav();
+        return sound_.isMp3 ? toMp3(mix) : mix.toWav();
     }
 
 private:
     // abc2midi exits happily whatever it finds. Its warnings count as faults too: a short bar
     // puts the voices out of step.
     void compile(const Voice& voice, const std::string& midi) const {
-        writeFile(m_shop.file("score.abc"), voice.score);
-        Words command{"abc2midi", m_shop.file("score.abc")};
+        writeFile(shop_.file("score.abc"), voice.score);
+        Words command{"abc2midi", shop_.file("score.abc")};
         if (!voice.tune.empty()) command.push_back(voice.tune);
         command.insert(command.end(), {"-o", midi});
-        for (const auto& line : split(m_shop.run(command), "\n")) {
+        for (const auto& line : split(shop_.run(command), "\n")) {
             if (line.starts_with("Error") || line.starts_with("Warning")) {
                 throw Error(voice.scoreFile.string() + ": " + line);
             }
@@ -80,17 +80,17 @@ private:
     }
 
     Audio play(const Voice& voice) {
-        const std::string midi = m_shop.file("score.mid");
+        const std::string midi = shop_.file("score.mid");
         compile(voice, midi);
-        m_scoreEnd = std::max(m_scoreEnd, voice.start + scoreLength(readFile(midi)));
+        scoreEnd_ = std::max(scoreEnd_, voice.start + scoreLength(readFile(midi)));
         Words command =
             split("fluidsynth -n -i -q -f /dev/null -T raw -O float -r " + kRate +
                       " -o synth.dynamic-sample-loading=1 -o synth.lock-memory=0"
                       " -o synth.reverb.room-size=0.6 -o synth.reverb.damp=0.3 -o synth.reverb.width=0.8",
                   " ");
-        command.insert(command.end(), {"-F", m_output, soundFont(), midi});
-        m_shop.run(command);
-        Audio audio = Audio::fromRaw(readFile(m_output));
+        command.insert(command.end(), {"-F", output_, soundFont(), midi});
+        shop_.run(command);
+        Audio audio = Audio::fromRaw(readFile(output_));
         audio.trimSilentEnd();
         return audio;
     }
@@ -100,7 +100,7 @@ private:
         Words effects = voice.synth;
         effects.insert(effects.end(), {"channels", "1"});
         runSox({"-r", kRate, "-n"}, effects);
-        Audio audio = Audio::fromRaw(readFile(m_output));
+        Audio audio = Audio::fromRaw(readFile(output_));
         if (audio.frames.size() >= kLongest * kSampleRate) throw Error("a synth needs a length in seconds");
         return audio;
     }
@@ -108,10 +108,10 @@ private:
     Audio withEffects(Audio audio, const Words& effects) const {
         if (effects.empty()) return audio;
         setPeak(audio, kEffectsInputPeak);
-        writeFile(m_shop.file("in.raw"), audio.toRaw());
-        const std::string remarks = runSox(rawFile(m_shop.file("in.raw")), effects);
+        writeFile(shop_.file("in.raw"), audio.toRaw());
+        const std::string remarks = runSox(rawFile(shop_.file("in.raw")), effects);
         if (remarks.find("clipped") != remarks.npos) throw Error(remarks);
-        return Audio::fromRaw(readFile(m_output));
+        return Audio::fromRaw(readFile(output_));
     }
 
     static Words rawFile(const std::string& file) { return {"-t", "f32", "-r", kRate, "-c", "2", file}; }
@@ -119,33 +119,33 @@ private:
     std::string runSox(const Words& input, const Words& effects) const {
         // -R makes noise the same on every run.
         Words command{"sox", "-R", "-D"};
-        for (const Words& part : {input, rawFile(m_output), effects, Words{"trim", "0", toText(kLongest)}}) {
+        for (const Words& part : {input, rawFile(output_), effects, Words{"trim", "0", toText(kLongest)}}) {
             command.insert(command.end(), part.begin(), part.end());
         }
-        return m_shop.run(command);
+        return shop_.run(command);
     }
 
     void level(Audio& mix) const {
         setPeak(mix, 0);
         const double shortfall =
-            m_sound.isMusic ? kMusicLoudness - mix.overallLoudness() : kEffectLoudness - mix.peakLoudness();
-        mix.amplify(std::min(shortfall + m_sound.level, kCeiling + kMostLimiting));
-        mix.limit(kCeiling, m_sound.isMusic);
+            sound_.isMusic ? kMusicLoudness - mix.overallLoudness() : kEffectLoudness - mix.peakLoudness();
+        mix.amplify(std::min(shortfall + sound_.level, kCeiling + kMostLimiting));
+        mix.limit(kCeiling, sound_.isMusic);
     }
 
     // Written to a file, not a pipe: lame goes back to note its padding in the header,
     // which is what lets a player loop without a gap.
     std::string toMp3(const Audio& mix) const {
-        writeFile(m_shop.file("mix.wav"), mix.toWav());
-        m_shop.run({"lame", "--quiet", "--noreplaygain", "-V", "3", "--resample", "44.1",
-                    m_shop.file("mix.wav"), m_shop.file("mix.mp3")});
-        return readFile(m_shop.file("mix.mp3"));
+        writeFile(shop_.file("mix.wav"), mix.toWav());
+        shop_.run({"lame", "--quiet", "--noreplaygain", "-V", "3", "--resample", "44.1",
+                   shop_.file("mix.wav"), shop_.file("mix.mp3")});
+        return readFile(shop_.file("mix.mp3"));
     }
 
-    const Sound& m_sound;
-    Workshop m_shop;
-    std::string m_output = m_shop.file("out.raw");
-    double m_scoreEnd = 0;
+    const Sound& sound_;
+    Workshop shop_;
+    std::string output_ = shop_.file("out.raw");
+    double scoreEnd_ = 0;
 };
 
 }  // namespace

@@ -18,6 +18,7 @@ struct Voice {
     double gain = 0;
 };
 
+// One sound file: voices that are mixed, levelled and encoded.
 struct Sound {
     bool isMusic = false;  // loops, and is levelled as a whole and not by its loudest moment
     bool isMp3 = false;

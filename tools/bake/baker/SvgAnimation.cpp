@@ -34,8 +34,9 @@ Pattern takeApart(const std::string& value) {
 std::string withDecimalColour(const std::string& value) {
     unsigned red = 0, green = 0, blue = 0;
     const std::string colour = normalColour(value);
-    if (colour.size() != 7 || std::sscanf(colour.c_str(), "#%2x%2x%2x", &red, &green, &blue) != 3)
+    if (colour.size() != 7 || std::sscanf(colour.c_str(), "#%2x%2x%2x", &red, &green, &blue) != 3) {
         return value;
+    }
     return "rgb(" + toText(red) + "," + toText(green) + "," + toText(blue) + ")";
 }
 
@@ -83,8 +84,9 @@ Words keyValues(const SvgNode& animation, const std::string& base) {
 std::vector<double> keyTimes(const SvgNode& animation, size_t count, bool discrete) {
     std::vector<double> times;
     for (const auto& time : split(animation.attribute("keyTimes"), ";")) times.push_back(toNumber(time));
-    if (!times.empty() && times.size() != count)
+    if (!times.empty() && times.size() != count) {
         throw Error("an animation's keyTimes and values differ in number");
+    }
     const double steps = std::max<size_t>(1, discrete ? count : count - 1);
     while (times.size() < count) times.push_back(times.size() / steps);
     return times;

@@ -1,7 +1,6 @@
 #include "baker/SvgComposer.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "baker/SvgAnimation.h"
 
@@ -76,17 +75,17 @@ bool findPath(const SvgNode& node, const SvgNode* target, std::vector<const SvgN
 class Composer {
 public:
     Composer(const Layer& layer, std::vector<const SvgFile*> files)
-        : m_variant(layer.variant), m_files(std::move(files)), m_element(layer.element) {}
+        : variant_(layer.variant), files_(std::move(files)), element_(layer.element) {}
 
     Drawing compose() {
         const auto path = pathToElement();
-        const Box view = m_variant.view ? *m_variant.view : viewOf(path);
+        const Box view = variant_.view ? *variant_.view : viewOf(path);
         // The element is drawn in place: inside its ancestors, but without its siblings.
         for (size_t i = path.size() - 1; i > 0; --i) open("g", selectedAttributes(*path[i]));
         writeElement(*path[0], isViewport(*path[0]) ? "g" : path[0]->tag, selectedAttributes(*path[0]));
-        for (size_t i = 1; i < path.size(); ++i) m_svg += "</g>";
+        for (size_t i = 1; i < path.size(); ++i) svg_ += "</g>";
         writeDefinitions();
-        return {m_svg, view, m_variant.view.has_value()};
+        return {svg_, view, variant_.view.has_value()};
     }
 
 private:
@@ -94,17 +93,17 @@ private:
 
     // The layer's element, then its ancestors up to the root.
     std::vector<const SvgNode*> pathToElement() const {
-        if (m_element.empty()) return {&m_files[0]->root};
+        if (element_.empty()) return {&files_[0]->root};
         std::vector<const SvgNode*> path;
-        for (const auto* file : m_files) {
-            const auto found = file->byId.find(m_element);
+        for (const auto* file : files_) {
+            const auto found = file->byId.find(element_);
             if (found == file->byId.end() || !findPath(file->root, found->second, path)) continue;
             // Groups around a nested viewport only lay it out on the page.
             const auto viewport = std::ranges::find_if(path, [](auto* node) { return isViewport(*node); });
             if (*viewport != path.back()) path.erase(viewport + 1, path.end() - 1);
             return path;
         }
-        throw Error("there is no element #" + m_element);
+        throw Error("there is no element #" + element_);
     }
 
     Box viewOf(const std::vector<const SvgNode*>& path) const {
@@ -118,7 +117,7 @@ private:
     }
 
     std::string resolve(const std::string& value, bool required = true) const {
-        return withColours(withVariables(value, m_variant.variables, required), m_variant.colours);
+        return withColours(withVariables(value, variant_.variables, required), variant_.colours);
     }
 
     TextMap resolve(TextMap attributes) const {
@@ -129,10 +128,11 @@ private:
     TextMap posedAttributes(const SvgNode& node) const {
         TextMap attributes = resolve(node.attributes);
         for (const auto& child : node.children) {
-            if (isAnimation(child))
-                pose(attributes, {child.tag, {}, resolve(child.attributes)}, m_variant.time);
+            if (isAnimation(child)) {
+                pose(attributes, {child.tag, {}, resolve(child.attributes)}, variant_.time);
+            }
         }
-        if (const bool* shown = lookUp(m_variant.shown, node)) {
+        if (const bool* shown = lookUp(variant_.shown, node)) {
             attributes["display"] = *shown ? "inline" : "none";
             // Outweighs a style sheet or style attribute that says otherwise.
             auto& style = attributes["style"];
@@ -154,39 +154,39 @@ private:
     void noteReferences(const std::string& text) {
         for (size_t at = text.find("url("); at != text.npos; at = text.find("url(", at + 1)) {
             if (const size_t hash = text.find('#', at); hash != text.npos) {
-                m_wanted.push_back(hashWord(text, hash).substr(1));
+                wanted_.push_back(hashWord(text, hash).substr(1));
             }
         }
     }
 
     void open(const std::string& tag, const TextMap& attributes) {
-        m_svg += "<" + tag;
+        svg_ += "<" + tag;
         for (const auto& [name, value] : attributes) {
             // What a drawing program notes in its own namespace is of no use here.
             if (name.find(':') != name.npos && !name.starts_with("xml:")) continue;
-            m_svg.append(" ").append(name).append("=\"").append(escapeXml(value)).append("\"");
-            if (name == "id") m_written.insert(value);
-            if (name == "href" && value.starts_with('#')) m_wanted.push_back(value.substr(1));
+            svg_.append(" ").append(name).append("=\"").append(escapeXml(value)).append("\"");
+            if (name == "id") written_.insert(value);
+            if (name == "href" && value.starts_with('#')) wanted_.push_back(value.substr(1));
             noteReferences(value);
         }
-        m_svg += ">";
+        svg_ += ">";
     }
 
     void writeElement(const SvgNode& node, const std::string& tag, const TextMap& attributes) {
         open(tag, attributes);
         const bool holdsText = tag == "text" || tag == "tspan" || tag == "textPath";
-        if (const auto* text = holdsText ? lookUp(m_variant.texts, node) : nullptr) {
-            m_svg += escapeXml(*text);
+        if (const auto* text = holdsText ? lookUp(variant_.texts, node) : nullptr) {
+            svg_ += escapeXml(*text);
         } else {
             for (const auto& child : node.children) writeChild(child);
         }
-        m_svg += "</" + tag + ">";
+        svg_ += "</" + tag + ">";
     }
 
     void writeChild(const SvgNode& node) {
         static const std::set<std::string> kNotDrawn{"defs", "symbol", "style", "title", "desc", "metadata"};
         if (node.tag.empty()) {
-            m_svg += escapeXml(withVariables(node.text, m_variant.variables, true));
+            svg_ += escapeXml(withVariables(node.text, variant_.variables, true));
         } else if (!kNotDrawn.contains(node.tag) && !isAnimation(node) &&
                    node.tag.find(':') == node.tag.npos) {
             writeElement(node, node.tag, posedAttributes(node));
@@ -194,7 +194,7 @@ private:
     }
 
     const SvgNode* find(const std::string& id) const {
-        for (const auto* file : m_files) {
+        for (const auto* file : files_) {
             if (const auto found = file->byId.find(id); found != file->byId.end()) return found->second;
         }
         return nullptr;
@@ -203,29 +203,29 @@ private:
     void writeDefinitions() {
         std::string styles;
         // The including file comes last, so that its rules win.
-        for (const auto* file : m_files | std::views::reverse) styles += resolve(file->styles, false);
-        const size_t wantedByShapes = m_wanted.size();
+        for (const auto* file : files_) styles.insert(0, resolve(file->styles, false));
+        const size_t wantedByShapes = wanted_.size();
         noteReferences(styles);
-        const size_t wantedByStyles = m_wanted.size();
-        m_svg += "<defs><style>" + escapeXml(styles) + "</style>";
-        for (size_t i = 0; i < m_wanted.size(); ++i) {
-            const std::string id = m_wanted[i];
-            if (id.empty() || id == "none" || m_written.contains(id)) continue;
+        const size_t wantedByStyles = wanted_.size();
+        svg_ += "<defs><style>" + escapeXml(styles) + "</style>";
+        for (size_t i = 0; i < wanted_.size(); ++i) {
+            const std::string id = wanted_[i];
+            if (id.empty() || id == "none" || written_.contains(id)) continue;
             if (const auto* node = find(id)) {
                 writeElement(*node, node->tag, posedAttributes(*node));
             } else if (i < wantedByShapes || i >= wantedByStyles) {
                 throw Error("#" + id + " is used but not defined");
             }
         }
-        m_svg += "</defs>";
+        svg_ += "</defs>";
     }
 
-    const Variant& m_variant;
-    std::vector<const SvgFile*> m_files;
-    std::string m_element;
-    std::string m_svg;
-    Words m_wanted;
-    std::set<std::string> m_written;
+    const Variant& variant_;
+    std::vector<const SvgFile*> files_;
+    std::string element_;
+    std::string svg_;
+    Words wanted_;
+    std::set<std::string> written_;
 };
 
 }  // namespace

@@ -73,7 +73,7 @@ const std::string& SvgNode::attribute(const std::string& name) const {
 }
 
 std::vector<const SvgFile*> SvgLibrary::withIncludes(const fs::path& path) {
-    const std::scoped_lock lock(m_mutex);
+    const std::scoped_lock lock(mutex_);
     std::vector files{&load(path)};
     for (size_t i = 0; i < files.size(); ++i) {
         for (const auto& included : files[i]->includes) {
@@ -85,7 +85,7 @@ std::vector<const SvgFile*> SvgLibrary::withIncludes(const fs::path& path) {
 }
 
 const SvgFile& SvgLibrary::load(const fs::path& path) {
-    auto& file = m_files[path];
+    auto& file = files_[path];
     if (!file) file = parse(path);
     return *file;
 }

@@ -19,6 +19,7 @@ struct SvgNode {
     const std::string& attribute(const std::string& name) const;
 };
 
+// A parsed SVG file, with what a layer needs to find in it.
 struct SvgFile {
     fs::path path;
     SvgNode root;
@@ -37,8 +38,8 @@ public:
 private:
     const SvgFile& load(const fs::path& path);
 
-    std::mutex m_mutex;
-    std::map<fs::path, std::unique_ptr<SvgFile>> m_files;
+    std::mutex mutex_;
+    std::map<fs::path, std::unique_ptr<SvgFile>> files_;
 };
 
 }  // namespace bake

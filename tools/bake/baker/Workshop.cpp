@@ -12,12 +12,12 @@ namespace bake {
 Workshop::Workshop() {
     std::string name = fs::temp_directory_path() / "bake-XXXXXX";
     if (!mkdtemp(name.data())) throw Error("cannot make the folder " + name);
-    m_folder = name;
+    folder_ = name;
 }
 
 Workshop::~Workshop() {
     std::error_code ignored;
-    fs::remove_all(m_folder, ignored);
+    fs::remove_all(folder_, ignored);
 }
 
 std::string Workshop::run(Words command) const {

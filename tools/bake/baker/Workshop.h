@@ -13,12 +13,12 @@ public:
     Workshop(const Workshop&) = delete;
     Workshop& operator=(const Workshop&) = delete;
 
-    std::string file(const std::string& name) const { return m_folder / name; }
+    std::string file(const std::string& name) const { return folder_ / name; }
     // Runs the program without a shell and returns what it printed. Throws if it fails.
     std::string run(Words command) const;
 
 private:
-    fs::path m_folder;
+    fs::path folder_;
 };
 
 }  // namespace bake
