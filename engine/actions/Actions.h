@@ -17,17 +17,13 @@ ActionPtr moveTo(float duration, Vec2 position);
 ActionPtr scaleTo(float duration, float scale);
 ActionPtr scaleTo(float duration, float scaleX, float scaleY);
 ActionPtr scaleBy(float duration, float factor);
-ActionPtr scaleBy(float duration, float factorX, float factorY);
 // Clockwise. Progress is raised to the power 1 / easeOutRate, so a rate above 1 slows down at the end.
 ActionPtr rotateBy(float duration, float degrees, float easeOutRate = 1);
 // From fully clear to fully opaque and the reverse, whatever the opacity was.
 ActionPtr fadeIn(float duration);
 ActionPtr fadeOut(float duration);
-ActionPtr fadeTo(float duration, int opacity);
 // Adds to the colour's 8-bit channels, which wrap around.
 ActionPtr tintBy(float duration, int red, int green, int blue);
-// For a ProgressBar.
-ActionPtr progressTo(float duration, float percent);
 // For a Sprite, which stays on the last frame. Null for a null animation.
 ActionPtr animate(AnimationPtr animation);
 

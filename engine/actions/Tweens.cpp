@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/actions/Actions.h"
-#include "engine/scene/ProgressBar.h"
 #include "engine/scene/Sprite.h"
 
 namespace engine::act {
@@ -55,15 +54,14 @@ void scaleBetween(Node& node, Vec2 from, Vec2 to, float t) {
     node.setScale(scale.x, scale.y);
 }
 
-template <class Read>
-ActionPtr fade(float duration, Read read, int to) {
-    return tween(duration, std::move(read), [to](Node& node, int from, float t) {
-        node.setOpacity(static_cast<int>(std::lerp(static_cast<float>(from), static_cast<float>(to), t)));
-    });
-}
-
 float zero(const Node&) {
     return 0;
+}
+
+ActionPtr fade(float duration, float from, float to) {
+    return tween(duration, zero, [=](Node& node, float, float t) {
+        node.setOpacity(static_cast<int>(std::lerp(from, to, t)));
+    });
 }
 
 }  // namespace
@@ -92,13 +90,8 @@ ActionPtr scaleTo(float duration, float scaleX, float scaleY) {
 }
 
 ActionPtr scaleBy(float duration, float factor) {
-    return scaleBy(duration, factor, factor);
-}
-
-ActionPtr scaleBy(float duration, float factorX, float factorY) {
-    return tween(duration, scaleOf, [=](Node& node, Vec2 from, float t) {
-        scaleBetween(node, from, {from.x * factorX, from.y * factorY}, t);
-    });
+    return tween(duration, scaleOf,
+                 [=](Node& node, Vec2 from, float t) { scaleBetween(node, from, from * factor, t); });
 }
 
 ActionPtr rotateBy(float duration, float degrees, float easeOutRate) {
@@ -110,18 +103,11 @@ ActionPtr rotateBy(float duration, float degrees, float easeOutRate) {
 }
 
 ActionPtr fadeIn(float duration) {
-    return fade(
-        duration, [](const Node&) { return 0; }, kOpaque);
+    return fade(duration, 0, kOpaque);
 }
 
 ActionPtr fadeOut(float duration) {
-    return fade(
-        duration, [](const Node&) -> int { return kOpaque; }, 0);
-}
-
-ActionPtr fadeTo(float duration, int opacity) {
-    return fade(
-        duration, [](const Node& node) -> int { return node.opacity(); }, opacity);
+    return fade(duration, kOpaque, 0);
 }
 
 ActionPtr tintBy(float duration, int red, int green, int blue) {
@@ -132,14 +118,6 @@ ActionPtr tintBy(float duration, int red, int green, int blue) {
                 return static_cast<std::uint8_t>(channel + static_cast<int>(static_cast<float>(by) * t));
             };
             node.setColor({shift(from.r, red), shift(from.g, green), shift(from.b, blue)});
-        });
-}
-
-ActionPtr progressTo(float duration, float percent) {
-    return tween(
-        duration, [](const Node& node) { return dynamic_cast<const ProgressBar&>(node).percent(); },
-        [percent](Node& node, float from, float t) {
-            dynamic_cast<ProgressBar&>(node).setPercent(std::lerp(from, percent, t));
         });
 }
 

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+// The arguments make no sense; a program answers with its usage text.
 struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };

@@ -43,12 +43,12 @@ void Audio::preloadMusic(const std::string& name) {
     loadMusic(name);
 }
 
-void Audio::playMusic(const std::string& name, bool loop) {
+void Audio::playMusic(const std::string& name) {
     stopMusic();
     if (!loadMusic(name)) return;
     music_ = name;
     ++musicStarts_;
-    if (mixer_) mixer_->playMusic(name, loop);
+    if (mixer_) mixer_->playMusic(name);
 }
 
 void Audio::stopMusic() {

@@ -23,9 +23,8 @@ public:
     void shutDown();
 
     void preloadMusic(const std::string& name);
-    // In place of the music that plays or is paused.
-    void playMusic(const std::string& name, bool loop = true);
-    void stopMusic();
+    // In a loop, in place of the music that plays or is paused.
+    void playMusic(const std::string& name);
     void pauseMusic() { setMusicPaused(true); }
     void resumeMusic() { setMusicPaused(false); }
 
@@ -57,6 +56,7 @@ private:
 
     bool loadMusic(const std::string& name);
     bool loadEffect(const std::string& name);
+    void stopMusic();
     void setMusicPaused(bool paused);
     void setEffectsPaused(bool paused);
 

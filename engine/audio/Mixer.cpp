@@ -91,8 +91,8 @@ bool Mixer::loadMusic(const std::string& name) {
     return loadOnce(music_, name, Mix_LoadMUS);
 }
 
-void Mixer::playMusic(const std::string& name, bool loop) {
-    Mix_PlayMusic(music_.at(name).get(), loop ? kForever : 1);
+void Mixer::playMusic(const std::string& name) {
+    Mix_PlayMusic(music_.at(name).get(), kForever);
 }
 
 void Mixer::stopMusic() {

@@ -20,7 +20,7 @@ public:
 
     // Only what has been loaded may be played.
     bool loadMusic(const std::string& name);
-    void playMusic(const std::string& name, bool loop);
+    void playMusic(const std::string& name);
     void stopMusic();
     void setMusicPaused(bool paused);
 

@@ -4,6 +4,7 @@
 
 namespace engine {
 
+// White, which leaves a picture untinted, unless it is given other channels.
 struct Color {
     std::uint8_t r = 255;
     std::uint8_t g = 255;

@@ -12,6 +12,8 @@ namespace engine {
 namespace {
 
 constexpr unsigned kLargestSide = 8192;
+constexpr unsigned kPngSignature = 0x8950;
+constexpr unsigned kJpegSignature = 0xFFD8;
 
 unsigned readBigEndian(std::istream& file, int bytes) {
     unsigned value = 0;
@@ -25,7 +27,8 @@ std::optional<Size> checkedSize(const std::istream& file, unsigned width, unsign
 }
 
 std::optional<Size> pngSize(std::istream& file) {
-    file.seekg(16);
+    constexpr int kWidthOffset = 16;
+    file.seekg(kWidthOffset);
     const unsigned width = readBigEndian(file, 4);
     return checkedSize(file, width, readBigEndian(file, 4));
 }
@@ -50,8 +53,8 @@ std::optional<Size> jpegSize(std::istream& file) {
 std::optional<Size> pictureSize(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     switch (readBigEndian(file, 2)) {
-        case 0x8950: return pngSize(file);
-        case 0xFFD8: return jpegSize(file);
+        case kPngSignature: return pngSize(file);
+        case kJpegSignature: return jpegSize(file);
         default: return {};
     }
 }

@@ -35,7 +35,6 @@ public:
     Size size() const { return size_; }
     // Nearest-pixel sampling. A scaled window ignores it: there it would only make edges ragged.
     void setAliased(bool aliased) { aliased_ = aliased; }
-    bool isAliased() const { return aliased_; }
 
 private:
     friend class Renderer;

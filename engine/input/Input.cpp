@@ -14,7 +14,7 @@ bool holds(const std::vector<Layer*>& layers, const Layer* layer) {
 }  // namespace
 
 void TouchDispatcher::add(Layer& layer, int priority, bool swallows) {
-    std::erase_if(listeners_, [&](const Listener& listener) { return listener.layer == &layer; });
+    unlist(layer);
     const auto place = std::ranges::lower_bound(listeners_, priority, {}, &Listener::priority);
     listeners_.insert(place, {&layer, priority, swallows});
 }
@@ -25,8 +25,12 @@ void TouchDispatcher::setPriority(Layer& layer, int priority) {
 }
 
 void TouchDispatcher::remove(const Layer& layer) {
-    std::erase_if(listeners_, [&](const Listener& listener) { return listener.layer == &layer; });
+    unlist(layer);
     std::erase(claimants_, &layer);
+}
+
+void TouchDispatcher::unlist(const Layer& layer) {
+    std::erase_if(listeners_, [&](const Listener& listener) { return listener.layer == &layer; });
 }
 
 bool TouchDispatcher::listens(const Layer* layer) const {

@@ -30,6 +30,7 @@ private:
     };
 
     void begin(const Touch& touch);
+    void unlist(const Layer& layer);
     bool listens(const Layer* layer) const;
 
     std::vector<Listener> listeners_;

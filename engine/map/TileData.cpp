@@ -70,8 +70,9 @@ Words wordsOf(const TiXmlElement& data, std::size_t count) {
                                                                          : inflated(bytes, count * 4));
     }
     Words words;
-    for (const auto* tile : childElements(&data, "tile"))
+    for (const auto* tile : childElements(&data, "tile")) {
         tile->QueryUnsignedAttribute("gid", &words.emplace_back());
+    }
     return words;
 }
 

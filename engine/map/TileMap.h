@@ -31,6 +31,7 @@ private:
     std::vector<int> gids_;
 };
 
+// A spot that the map marks, such as a place where the hero arrives.
 struct MapObject {
     std::string name;
     Vec2 position;  // of its bottom-left corner, from the map's bottom left

@@ -112,12 +112,7 @@ public:
     void unschedule() {
         scheduler().remove(*this, &invoke<Callback>);
     }
-    template <auto Callback>
-    bool isScheduled() const {
-        return scheduler().contains(*this, &invoke<Callback>);
-    }
     void scheduleUpdate() { schedule<&Node::update>(); }
-    void unscheduleUpdate() { unschedule<&Node::update>(); }
     void unscheduleAll();
 
     // Appends what the node and its descendants show.

@@ -1,6 +1,5 @@
 #include "engine/scene/Scheduler.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/core/Immortal.h"
@@ -22,11 +21,6 @@ void Scheduler::remove(const Node& node, Callback callback) {
     for (Timer& timer : timers_) {
         if (timer.node == &node && (callback == nullptr || timer.callback == callback)) timer.node = nullptr;
     }
-}
-
-bool Scheduler::contains(const Node& node, Callback callback) const {
-    return std::ranges::any_of(
-        timers_, [&](const Timer& timer) { return timer.node == &node && timer.callback == callback; });
 }
 
 void Scheduler::advance(double elapsed) {

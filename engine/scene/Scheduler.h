@@ -16,7 +16,6 @@ public:
     void add(Node& node, Callback callback, float interval, bool once);
     // Drops that callback of the node, or all of them.
     void remove(const Node& node, Callback callback = nullptr);
-    bool contains(const Node& node, Callback callback) const;
     void advance(double elapsed);
 
 private:

@@ -24,8 +24,9 @@ void Sprite::setFrame(const FramePtr& frame) {
 }
 
 void Sprite::draw(Quads& quads, const Affine& toWorld) const {
-    if (frame_)
+    if (frame_) {
         quads.push_back({frame_->texture.get(), frame_->source, toWorld, color(), opacity(), mirrored_});
+    }
 }
 
 SpriteBatch::SpriteBatch(std::string_view picture) : texture_(textureCache().add(picture)) {}

@@ -19,6 +19,7 @@ namespace engine::savefile {
 using Value = std::variant<std::int64_t, double, std::string>;
 using Row = std::pair<const std::string, Value>;
 
+// Why the file could not be read or written.
 struct Error : std::runtime_error {
     Error(const std::string& reason, bool damaged) : std::runtime_error(reason), damaged(damaged) {}
     bool damaged;  // the fault is in the file's bytes, not in the disk under it

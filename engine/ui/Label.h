@@ -10,6 +10,7 @@ namespace engine {
 enum class Align { Left, Centre, Right };
 enum class VAlign { Top, Centre, Bottom };
 
+// How a label sets its text. Font::named says what a font's name may be.
 struct TextStyle {
     std::string font = "Helvetica";
     float size = 24;

@@ -12,7 +12,7 @@ constexpr const char* kHostClass = "com/vorlix/Vorlix";
 // In English as well: a system message box may have no font for Chinese.
 constexpr const char* kPrivacyTitle = "隐私政策 / Privacy";
 constexpr const char* kPrivacyStatement =
-    "《星阶》不联网，不收集也不上传任何个人信息。\n"
+    "《星阶》不联网，也不收集任何个人信息。\n"
     "游戏进度和设置只保存在本机的存档文件 save.db 中，删除它即可清除。\n"
     "\n"
     "Starstair makes no network connection and collects no personal data.\n"

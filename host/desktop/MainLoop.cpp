@@ -56,8 +56,9 @@ void MainLoop::handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: return handleButton(event.button);
         case SDL_MOUSEMOTION:
-            if (touching_)
+            if (touching_) {
                 director().touch(TouchPhase::Moved, window_.toDesign(event.motion.x, event.motion.y));
+            }
             return;
         case SDL_WINDOWEVENT: return handleWindow(event.window);
         case SDL_RENDER_DEVICE_RESET: return window_.renderer().reloadTextures();

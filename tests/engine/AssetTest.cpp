@@ -89,8 +89,9 @@ TEST_F(AssetTest, BadAssetsAreReportedByNameAndDoNoHarm) {
         engine::problems::clear();
         if (name.ends_with(".png")) scene().addChild(Sprite::fromFile(name));
         if (name.ends_with(".plist")) frameCache().addSheet(name);
-        if (name.ends_with(".tmx"))
+        if (name.ends_with(".tmx")) {
             scene().addChild(make<engine::TileMap>(name)).layer("logic").setGid(0, 0, 1);
+        }
         EXPECT_EQ(colorAt(0, 0), 0);
         EXPECT_THAT(engine::problems::all(), Contains(HasSubstr(name)));
     }

@@ -87,8 +87,7 @@ TEST_F(SceneTest, PicturesArePlacedMirroredTurnedAndCut) {
 
     auto& bar = scene().addChild(make<engine::ProgressBar>(sprite.frame()));
     bar.setAnchor(kCornerAnchor);
-    bar.runAction(act::progressTo(0, 25));
-    run(1);
+    bar.setPercent(25);
     EXPECT_THAT((std::array{colorAt(9, 5), colorAt(10, 5)}), ElementsAre(kRed, 0));
 
     auto& digits = scene().addChild(make<DigitLabel>("190", "p.png", Size{20, 20}));
