@@ -9,7 +9,6 @@
 #include "engine/core/Files.h"
 #include "engine/core/Problems.h"
 #include "engine/core/Random.h"
-#include "engine/graphics/Caches.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/map/TileMap.h"
 #include "engine/storage/Store.h"
@@ -95,8 +94,7 @@ void Driver::stop() {
     CGameAudio::DestroyInstance();
     RealNameSystem::reset();
     CGameConfig::DestroyInstance();
-    engine::store().close();
-    engine::animationCache().clear();
+    engine::store().close();  // forgets what the leaving screens wrote
 }
 
 void Driver::relaunch() {

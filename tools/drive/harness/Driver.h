@@ -20,6 +20,7 @@ struct DriveError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The window, the save, the chance and the time that a driven game starts with.
 struct DriveOptions {
     Size frame{640, 960};
     std::filesystem::path save;  // empty: the store lives in memory

@@ -13,6 +13,13 @@ T argument(std::istream& words) {
     return value;
 }
 
+double duration(std::istream& words) {
+    constexpr double kLongest = 24 * 60 * 60;
+    const auto seconds = argument<double>(words);
+    if (seconds < 0 || seconds > kLongest) throw DriveError("a wait lasts from 0 seconds to a day");
+    return seconds;
+}
+
 engine::Key keyNamed(const std::string& name) {
     if (name != "back" && name != "menu") throw DriveError("the keys are back and menu");
     return name == "back" ? engine::Key::Back : engine::Key::Menu;
@@ -24,7 +31,7 @@ void runLine(Driver& driver, const std::string& line, std::ostream& output) {
     if (!(words >> command) || command.starts_with('#')) return;
 
     if (command == "wait") {
-        driver.wait(argument<double>(words));
+        driver.wait(duration(words));
     } else if (command == "tap") {
         driver.tap({argument<float>(words), argument<float>(words)});
     } else if (command == "cell") {
@@ -41,6 +48,7 @@ void runLine(Driver& driver, const std::string& line, std::ostream& output) {
     } else {
         throw DriveError("unknown command");
     }
+    if (std::string extra; words >> extra && !extra.starts_with('#')) throw DriveError("too many arguments");
 }
 
 }  // namespace
