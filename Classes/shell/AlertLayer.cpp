@@ -3,7 +3,7 @@
 #include "platform/Vorlix_android.h"
 
 void AlertLayer::init() {
-    addQuestion("您确定要退出游戏么", done);
+    setup("您确定要退出游戏么", done);
 }
 
 void AlertLayer::keyBackClicked() {

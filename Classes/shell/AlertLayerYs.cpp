@@ -4,8 +4,9 @@
 #include "shell/CGameSceneMng.h"
 
 void AlertLayerYs::init() {
-    Sprite& panel = addQuestion("您确定同意隐私政策？", CGameSceneMng::MenuNewGameCallBack);
-    addInMenu(panel, makePrivacyLink({0, 0, 255}), {241, 163}, buttonPriority());
+    constexpr Color kLinkBlue{0, 0, 255};
+    Sprite& panel = setup("您确定同意隐私政策？", CGameSceneMng::MenuNewGameCallBack);
+    addInMenu(panel, makePrivacyLink(kLinkBlue), {241, 163}, buttonPriority());
 }
 
 std::unique_ptr<MenuItem> makePrivacyLink(Color color) {

@@ -9,7 +9,7 @@ constexpr int kTouchPriority = -132;
 CGameMenu::CGameMenu() : Menu(kTouchPriority) {}
 
 std::unique_ptr<CGameMenu> CGameMenu::createWithArray(std::vector<std::unique_ptr<MenuItem>> items) {
-    auto menu = create();
+    auto menu = make<CGameMenu>();
     for (auto& item : items) menu->addChild(std::move(item));
     return menu;
 }

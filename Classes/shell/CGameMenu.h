@@ -12,9 +12,9 @@ public:
     static std::unique_ptr<CGameMenu> createWithArray(std::vector<std::unique_ptr<MenuItem>> items);
     template <class... Items>
     static std::unique_ptr<CGameMenu> create(std::unique_ptr<Items>... items) {
-        auto menu = make<CGameMenu>();
-        (menu->addChild(std::move(items)), ...);
-        return menu;
+        std::vector<std::unique_ptr<MenuItem>> list;
+        (list.push_back(std::move(items)), ...);
+        return createWithArray(std::move(list));
     }
 
     // The part of the window in which the menu takes touches; until this is called, there is none.

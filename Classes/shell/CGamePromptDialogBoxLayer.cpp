@@ -6,6 +6,7 @@
 #include "shell/CGameSceneMng.h"
 #include "shell/NoticePanel.h"
 #include "widgets/CGameAudio.h"
+#include "widgets/Guard.h"
 
 namespace {
 
@@ -37,9 +38,20 @@ constexpr std::array kConfirmations{
     Confirmation{box_code::ClearAccount, &CGameConfig::setGameReStart},
 };
 
-void addMessage(Node& panel, std::string_view text, Align align, VAlign vAlign) {
+void ShowLabel(Node& panel, std::string_view text, Align align, VAlign vAlign) {
     const TextLook look{.size = 26, .color = kDarkGrey, .box = {376, 108}, .align = align, .vAlign = vAlign};
     addLabel(panel, text, look, {58, 148}, kTextZ);
+}
+
+void ShowStrengthenLabel(Node& panel, const Prompt& prompt) {
+    const std::string cost = std::to_string(config().getGameStrengthenZimGold());
+    const std::string gain = std::to_string(config().getGameStrengthenAddATTorDEF());
+    ShowLabel(panel, prompt.message + cost + "," + prompt.second + gain, Align::Left, VAlign::Centre);
+}
+
+void ShowTransferLabel(Node& panel, const Prompt& prompt) {
+    const std::string floor = FloorName(config().getGameShopTransferNumber());
+    ShowLabel(panel, prompt.message + floor + prompt.second, Align::Centre, VAlign::Centre);
 }
 
 }  // namespace
@@ -69,11 +81,11 @@ void CGamePromptDialogBoxLayer::init() {
         case BoxKind::ShopGood: ShopBuy(prompt); break;
         case BoxKind::None: break;
     }
-    scheduleUpdate();
+    schedule<&CGamePromptDialogBoxLayer::MenuPriority>();
 }
 
-void CGamePromptDialogBoxLayer::update(float /*elapsed*/) {
-    if (price_ != nullptr) showPrice();
+void CGamePromptDialogBoxLayer::MenuPriority() {
+    if (price_ != nullptr) ShowNumber();
     if (config().getGameBloodEmpty()) {
         config().setGameBloodEmpty(false);
         dismiss();
@@ -82,29 +94,30 @@ void CGamePromptDialogBoxLayer::update(float /*elapsed*/) {
 
 void CGamePromptDialogBoxLayer::BoxTypeButtonOne(const Prompt& prompt) {
     Sprite& panel = addPanel(kNoticePanel);
-    addMessage(panel, prompt.message, Align::Centre, VAlign::Centre);
+    ShowLabel(panel, prompt.message, Align::Centre, VAlign::Centre);
     addButton(panel, kOkButton, {panel.width() / 2, 76}, [this] { CloseMenu(); });
 }
 
 void CGamePromptDialogBoxLayer::BoxTypeButtonTwo(const Prompt& prompt) {
-    if (prompt.kind != BoxKind::Strengthening) return addQuestion(prompt.message, Align::Left, VAlign::Top);
-    const std::string cost = std::to_string(config().getGameStrengthenZimGold());
-    const std::string gain = std::to_string(config().getGameStrengthenAddATTorDEF());
-    addQuestion(prompt.message + cost + "," + prompt.second + gain, Align::Left, VAlign::Centre);
+    Sprite& panel = addQuestionPanel();
+    if (prompt.kind == BoxKind::Strengthening) {
+        ShowStrengthenLabel(panel, prompt);
+    } else {
+        ShowLabel(panel, prompt.message, Align::Left, VAlign::Top);
+    }
 }
 
 void CGamePromptDialogBoxLayer::TransferType(const Prompt& prompt) {
-    const std::string floor = FloorName(config().getGameShopTransferNumber());
-    addQuestion(prompt.message + floor + prompt.second, Align::Centre, VAlign::Centre);
+    ShowTransferLabel(addQuestionPanel(), prompt);
 }
 
 // A question hangs below the middle of the window, so that what it is about stays in sight.
-void CGamePromptDialogBoxLayer::addQuestion(const std::string& text, Align align, VAlign vAlign) {
+Sprite& CGamePromptDialogBoxLayer::addQuestionPanel() {
     Sprite& panel = addPanel(kNoticePanel);
     panel.setPosition(winCentre() - Vec2{0, panel.height() / 2});
-    addMessage(panel, text, align, vAlign);
     addButton(panel, kYesButton, {336, 76}, [this] { SureMenu(); });
     addButton(panel, kNoButton, {124, 76}, [this] { CloseMenu(); });
+    return panel;
 }
 
 void CGamePromptDialogBoxLayer::ShopBuy(const Prompt& prompt) {
@@ -118,7 +131,7 @@ void CGamePromptDialogBoxLayer::ShopBuy(const Prompt& prompt) {
     addPicture(panel, "Gold.png", {250, 204});
     price_ = &addLabel(panel, "", {.size = 34, .color = kWhite, .box = {256, 36}, .vAlign = VAlign::Centre},
                        {274, 180}, 0, code_);
-    showPrice();
+    ShowNumber();
 
     MenuItem& buy = addButton(panel, kYesButton, {panel.width() * 2 / 3 + 10, 88}, [this] { SureMenu(); });
     addPicture(buy, "button_buy.png", buy.size().centre());
@@ -126,19 +139,19 @@ void CGamePromptDialogBoxLayer::ShopBuy(const Prompt& prompt) {
     addPicture(cancel, "button_cancel.png", cancel.size().centre());
 }
 
-void CGamePromptDialogBoxLayer::showPrice() {
-    const std::string price = std::to_string(goodFor(code_)->price());
-    if (price != price_->text()) price_->setText(price);
+void CGamePromptDialogBoxLayer::ShowNumber() {
+    showValue(*price_, goodFor(code_)->price());
 }
 
 void CGamePromptDialogBoxLayer::SureMenu() {
-    config().setGameCntNotTwoTimes(0);
+    lowerGuard();
     const auto* yes = std::ranges::find(kConfirmations, code_, &Confirmation::code);
     if (yes == kConfirmations.end()) return;
     if (yes->sound) playSound(*yes->sound);
     (config().*yes->raise)(true);
-    if (code_ == box_code::Restart || code_ == box_code::ClearAccount)
+    if (code_ == box_code::Restart || code_ == box_code::ClearAccount) {
         CGameSceneMng::MenuIntroduceCallBack(*parent());
+    }
     if (yes->closes) close();
 }
 
@@ -148,6 +161,6 @@ void CGamePromptDialogBoxLayer::CloseMenu() {
 }
 
 void CGamePromptDialogBoxLayer::dismiss() {
-    config().setGameCntNotTwoTimes(0);
+    lowerGuard();
     close();
 }

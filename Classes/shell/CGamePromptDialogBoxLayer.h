@@ -11,7 +11,6 @@ public:
     CGamePromptDialogBoxLayer();
 
     void init() override;
-    void update(float elapsed) override;
 
     int code() const { return code_; }
 
@@ -20,9 +19,12 @@ private:
     void BoxTypeButtonTwo(const Prompt& prompt);
     void TransferType(const Prompt& prompt);
     void ShopBuy(const Prompt& prompt);
-    void addQuestion(const std::string& text, Align align, VAlign vAlign);
-    void showPrice();
+    Sprite& addQuestionPanel();
+    // The good's price as it stands.
+    void ShowNumber();
 
+    // Every frame: keeps the price up to date, and closes the box when the bag's stack has run out.
+    void MenuPriority();
     void SureMenu();
     void CloseMenu();
     void dismiss();

@@ -22,5 +22,5 @@ void CGameSetUpLayer::init() {
     addButton(page, fileButton("qqding_btn_1.png", "qqding_btn_2.png"), {page.width() / 2 - 100, 76},
               [this] { CGameSceneMng::MenuContactUsBackCallBack(*this); });
     addCloseButton(
-        page, [this] { closeMenuCallBack(); }, 8);
+        page, [this] { closeMenuCallBack(); }, kCloseButtonRise);
 }

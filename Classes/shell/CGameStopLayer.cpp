@@ -34,7 +34,7 @@ void CGameStopLayer::init() {
     addButton(panel, kStoreButton, {0.7F * panel.width(), buttonY}, [this] { BuyMenuCallBack(); });
     addButton(panel, kHomeButton, {0.3F * panel.width(), buttonY}, CGameSceneMng::MenuGoBackCallBack);
     addCloseButton(
-        panel, [this] { menuCloseCallback(); }, 8);
+        panel, [this] { menuCloseCallback(); }, kCloseButtonRise);
 }
 
 void CGameStopLayer::onExit() {

@@ -6,7 +6,7 @@
 // also removes it.
 class MaskLayer : public ModalLayer {
 public:
-    MaskLayer() : ModalLayer({.priority = touch_priority::Alert, .keysOnOpen = {}, .keysOnClose = {}}) {}
+    MaskLayer() : ModalLayer(leavingKeysAlone({.priority = touch_priority::Alert})) {}
 
     static std::unique_ptr<MaskLayer> create() { return make<MaskLayer>(); }
 };

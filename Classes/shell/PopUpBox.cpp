@@ -4,21 +4,22 @@
 #include "widgets/FileButton.h"
 
 PopUpBox::PopUpBox()
-    : ModalLayer({.priority = touch_priority::Modal - 1,
-                  .keysOnOpen = {},
-                  .keysOnClose = {},
-                  .veilColor = {100, 100, 100},
-                  .veilOpacity = 128}) {}
+    : ModalLayer(leavingKeysAlone(
+          {.priority = touch_priority::Modal - 1, .veilColor = {100, 100, 100}, .veilOpacity = 128})) {}
 
 void PopUpBox::init() {
+    addBox();
+}
+
+void PopUpBox::addBox() {
     constexpr float kDeafSeconds = 1;
     poster_ = &addButton(
         *this, fileButton("towerper.png", "towerper.png"), winCentre(), [this] { popBoxCallback(); }, 1);
     poster_->setEnabled(false);
-    scheduleOnce<&PopUpBox::allowTaps>(kDeafSeconds);
+    scheduleOnce<&PopUpBox::MenuPriority>(kDeafSeconds);
 }
 
-void PopUpBox::allowTaps() {
+void PopUpBox::MenuPriority() {
     poster_->setEnabled(true);
 }
 

@@ -11,7 +11,9 @@ public:
     void init() override;
 
 private:
-    void allowTaps();
+    void addBox();
+    // Lets the poster take taps.
+    void MenuPriority();
     void popBoxCallback();
 
     MenuItem* poster_ = nullptr;

@@ -1,5 +1,6 @@
 #include "shell/Prompts.h"
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -80,38 +81,34 @@ constexpr std::array kGoods{
 
 bool isBagItem(Gid id) {
     return gid::isPotion(id) || gid::isKey(id) || gid::isQuestItem(id) ||
-           gid::between(id, 189, gid::LastItem) || id == gid::Bomb;
+           gid::between(id, gid::MagicPowder, gid::LastItem);
+}
+
+Prompt FindXMLGID(Gid id) {
+    const Record item = monsterRecord(id);
+    return {.message = item.text("MESSAGE"), .name = item.text("NAME")};
+}
+
+Prompt FindXMLJIGUANGID(Gid id) {
+    if (id == gid::Bomb) return FindXMLGID(id);
+    const Record mechanism = monsterRecord(id);
+    if (gid::isStoneMechanism(id)) {
+        return {.kind = BoxKind::Question, .message = mechanism.text("ASKMESSAGE")};
+    }
+    return {.kind = BoxKind::Notice, .message = mechanism.text("ANSWERMESSAGE")};
 }
 
 // The codes that are GIDs with a record in the monster document.
-Prompt promptOfRecord(Gid id) {
-    if (gid::isDoor(id) || gid::isBombBarrier(id) || gid::isSwordBarrier(id)) {
-        return {.kind = BoxKind::Notice, .message = monsterRecord(id).text("ANSWERMESSAGE")};
+std::optional<Prompt> FindMonsterXMLConcent(int code) {
+    if (isBagItem(code)) return FindXMLGID(code);
+    if (gid::isDoor(code) || gid::isBombBarrier(code) || gid::isSwordBarrier(code) ||
+        gid::isStoneMechanism(code) || code == gid::Bomb) {
+        return FindXMLJIGUANGID(code);
     }
-    if (gid::isStoneMechanism(id)) {
-        return {.kind = BoxKind::Question, .message = monsterRecord(id).text("ASKMESSAGE")};
-    }
-    if (isBagItem(id)) {
-        const Record item = monsterRecord(id);
-        return {.message = item.text("MESSAGE"), .name = item.text("NAME")};
-    }
-    return {};
+    return std::nullopt;
 }
 
-Prompt promptOfGood(const PromptGood& good) {
-    return {.kind = BoxKind::ShopGood,
-            .message = eventXml().text(good.text),
-            .name = good.item == gid::Cross ? eventXml().text("CROSSNAME")
-                                            : monsterRecord(good.item).text("NAME")};
-}
-
-}  // namespace
-
-const PromptGood* goodFor(int code) {
-    return code >= GoodSmallPotion && code <= GoodCross ? &kGoods[code - GoodSmallPotion] : nullptr;
-}
-
-Prompt promptFor(int code) {
+Prompt FindEventXMLConcent(int code) {
     constexpr Gid kWaitingPrincess = 14;
     const Record events = eventXml();
     switch (code) {
@@ -124,19 +121,40 @@ Prompt promptFor(int code) {
                     .message = events.floor(kHubFloor).npc(kWaitingPrincess).text("NOTREADYSHOPTALK")};
         default: break;
     }
-    if (const PromptGood* good = goodFor(code)) return promptOfGood(*good);
     for (const Run& run : runs()) {
         if (code < run.firstCode || code >= run.firstCode + std::ssize(run.elements)) continue;
         return {.kind = run.kind,
                 .message = events.text(run.elements[code - run.firstCode]),
                 .second = run.second != nullptr ? events.text(run.second) : ""};
     }
-    return promptOfRecord(code);
+    return {};
+}
+
+Prompt FineXMLSHOPBUY(const PromptGood& good) {
+    return {.kind = BoxKind::ShopGood,
+            .message = eventXml().text(good.text),
+            .name = good.item == gid::Cross ? eventXml().text("CROSSNAME")
+                                            : monsterRecord(good.item).text("NAME")};
+}
+
+// The element that introduces the hub or a zone. The lower-case "l" is the document's own spelling.
+Record FindXMLFloorName(int floor) {
+    return eventXml().child(engine::format("FlOOR%02dPERFACE", floor).c_str());
+}
+
+}  // namespace
+
+const PromptGood* goodFor(int code) {
+    return code >= GoodSmallPotion && code <= GoodCross ? &kGoods[code - GoodSmallPotion] : nullptr;
+}
+
+Prompt promptFor(int code) {
+    if (const PromptGood* good = goodFor(code)) return FineXMLSHOPBUY(*good);
+    if (const auto prompt = FindMonsterXMLConcent(code)) return *prompt;
+    return FindEventXMLConcent(code);
 }
 
 std::string FloorName(int floor) {
-    // The lower-case "l" is the document's own spelling.
-    const Record preface = eventXml().child(engine::format("FlOOR%02dPERFACE", floor).c_str());
-    if (floor == kHubFloor) return preface.text();
-    return isFirstFloorOfZone(floor) && floor < kTopFloor ? preface.text("NAME") : "";
+    if (floor == kHubFloor) return FindXMLFloorName(floor).text();
+    return isFirstFloorOfZone(floor) && floor < kTopFloor ? FindXMLFloorName(floor).text("NAME") : "";
 }

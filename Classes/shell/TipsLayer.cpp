@@ -41,5 +41,10 @@ void TipsLayer::runTips() {
     Label& hint = addLabel(*this, kHints[lastHint_], {.size = 26, .color = kWhite, .anchor = kCentreAnchor},
                            {winCentre().x, 40});
     hint.setOpacity(0);
-    hint.runAction(act::sequence(act::fadeIn(1), act::delay(5), act::fadeOut(1), act::removeSelf()));
+    hint.runAction(act::sequence(act::fadeIn(1), act::delay(5), act::fadeOut(1),
+                                 act::call([&hint] { tipsCallF(hint); })));
+}
+
+void TipsLayer::tipsCallF(Label& hint) {
+    hint.removeFromParent();
 }

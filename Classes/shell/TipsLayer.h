@@ -11,6 +11,7 @@ public:
 
 private:
     void runTips();
+    static void tipsCallF(Label& hint);
 
     std::size_t lastHint_ = 0;
 };

@@ -44,7 +44,7 @@ Sprite& TitleAlert::addNotice() {
     return panel;
 }
 
-Sprite& TitleAlert::addQuestion(std::string_view question, MenuItem::Callback confirm) {
+Sprite& TitleAlert::setup(std::string_view question, MenuItem::Callback confirm) {
     Sprite& panel = addNotice();
     addLabel(
         panel, question,

@@ -21,7 +21,7 @@ protected:
     // The notice panel, bouncing in.
     Sprite& addNotice();
     // A notice with that question, a cancel button and a confirm button.
-    Sprite& addQuestion(std::string_view question, MenuItem::Callback confirm);
+    Sprite& setup(std::string_view question, MenuItem::Callback confirm);
 
 private:
     KeyOwner keys_;

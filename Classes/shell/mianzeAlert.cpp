@@ -1,7 +1,8 @@
 #include "shell/mianzeAlert.h"
 
 void mianzeAlert::init() {
+    constexpr float kCloseRise = 13;
     Sprite& page = addPictureFile(*this, "mianze_1.png", winCentre());
     addCloseButton(
-        page, [this] { closeMenuCallBack(); }, 13);
+        page, [this] { closeMenuCallBack(); }, kCloseRise);
 }

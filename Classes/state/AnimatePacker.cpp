@@ -30,12 +30,14 @@ void AnimatePacker::loadAnimations(std::string_view path) {
     AnimateSaxDelegator pack;
     if (!engine::parseSax(path, pack)) return;
 
-    for (const std::string& plist : pack.plists)
+    for (const std::string& plist : pack.plists) {
         engine::frameCache().addSheet(engine::files::sibling(path, plist));
+    }
     for (const Animate& animate : pack.animates) {
         engine::Animation animation{.delay = animate.delay};
-        for (const std::string& name : animate.frames)
+        for (const std::string& name : animate.frames) {
             animation.frames.push_back(engine::frameCache().frame(name));
+        }
         engine::animationCache().add(animate.name, std::move(animation));
     }
 }

@@ -126,8 +126,9 @@ void repairHero(SGameRole& hero, const SGameRole& fresh) {
 
 void repairLine(UpgradeLine& line, const UpgradeLine& fresh) {
     keepEqual(line.gid, fresh.gid, "upgrade line");
-    for (int i = 0; i < gid::StonesPerLine; ++i)
+    for (int i = 0; i < gid::StonesPerLine; ++i) {
         keepEqual(line.stones[i].gid, fresh.stones[i].gid, "upgrade stone");
+    }
 }
 
 }  // namespace
@@ -140,8 +141,9 @@ void CGameConfig::repairSave() {
         repairLine(swordLines_[line], startingSwordLine(line));
         repairLine(shieldLines_[line], startingShieldLine(line));
     }
-    for (int i = 0; i < kTimerCount; ++i)
+    for (int i = 0; i < kTimerCount; ++i) {
         keepEqual(timers_[i].iconGid, startingTimer(i).iconGid, "timer icon");
+    }
     for (SGameHomePrincess& quest : quests_) keepWithin(quest.line, 0, kStatLimit, 0, "quest line");
     for (SGameShopPrincess& talk : shopPrincesses_) keepWithin(talk.talkLine, 0, kStatLimit, 0, "talk line");
     dropInvalid(homeGids, gid::isPrincess, "HomeGID entry");
@@ -152,8 +154,9 @@ void CGameConfig::repairProgress() {
     resetUnless(gid::isRival(Game90CengBoss_), Game90CengBoss_, gid::DarkKnight, "Game90CengBoss");
     keepWithin(GameNowTaskNumber_, 0, kQuestCount, 0, "GameNowTaskNumber");
     keepWithin(buff, daily_buff::None, daily_buff::Exp, daily_buff::None, "buff");
-    for (float* factor : {&GameEXP_, &GameGOLD_})
+    for (float* factor : {&GameEXP_, &GameGOLD_}) {
         keepWithin(*factor, 1, kFactorLimit, 1, "reward multiplier");
+    }
     for (float* fraction : {&GameDEFUP_, &GameATTUP_, &GameCRITUP_, &GameMISSUP_}) {
         keepWithin(*fraction, 0, kFactorLimit, 0, "buff fraction");
     }

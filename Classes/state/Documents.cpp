@@ -55,8 +55,9 @@ Record Record::record(const char* name, int id) const {
 
 std::vector<Record> Record::all(const char* name) const {
     std::vector<Record> records;
-    for (const TiXmlElement* element : engine::childElements(element_, name))
+    for (const TiXmlElement* element : engine::childElements(element_, name)) {
         records.push_back(Record(element));
+    }
     return records;
 }
 

@@ -72,6 +72,7 @@ constexpr Gid LastQuestItem = 172;
 constexpr Gid Flippers = 173;
 constexpr Gid Wings = 174;
 constexpr Gid MagmaShoes = 175;
+constexpr Gid MagicPowder = 189;  // the first of a second run of quest items
 constexpr Gid LastItem = 193;
 constexpr Gid Bomb = 360;
 

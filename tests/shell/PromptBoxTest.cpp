@@ -53,7 +53,7 @@ TEST_F(PromptBox, EveryCodeHasItsButtonsAndATextThatFits) {
                                   {9067, 9067},
                                   {9081, 9081}});
     const auto goods = codes({{435, 439}});
-    for (const int code : codes({{0, 1020}, {9000, 9100}})) {
+    const auto check = [&](int code) {
         SCOPED_TRACE(code);
         const bool notice = std::ranges::count(notices, code) > 0;
         const bool question = std::ranges::count(questions, code) > 0;
@@ -67,6 +67,10 @@ TEST_F(PromptBox, EveryCodeHasItsButtonsAndATextThatFits) {
             look("prompt" + std::to_string(code));
         }
         box.removeFromParent();
+    };
+    for (const Size window : {kShortWindow, kTallWindow}) {
+        start(window);
+        std::ranges::for_each(codes({{0, 1020}, {9000, 9100}}), check);
     }
 }
 
@@ -76,8 +80,9 @@ TEST_F(PromptBox, TakesEachTextFromItsOwnElement) {
         {9024, "EXPNOTENOUGH"},  {9031, "NOJIAN"},       {9035, "JIANHUO"}, {9041, "JIANBINGMAX"},
         {9042, "JIANHUOMAX"},    {9045, "NODUN"},        {9049, "DUNHUO"},  {9055, "DUNBINGMAX"},
         {9070, "JIANHUONOTMAX"}, {9077, "DUNBINGNOTMAX"}};
-    for (const auto& [code, element] : elements)
+    for (const auto& [code, element] : elements) {
         EXPECT_EQ(promptFor(code).message, eventXml().text(element)) << code;
+    }
     EXPECT_EQ(promptFor(354).message, monsterRecord(354).text("ANSWERMESSAGE"));
     EXPECT_EQ(promptFor(821).message, monsterRecord(821).text("ASKMESSAGE"));
     EXPECT_EQ(promptFor(360).name, monsterRecord(360).text("NAME"));

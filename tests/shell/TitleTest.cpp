@@ -126,8 +126,9 @@ TEST_F(Title, LaysOutTheBottomBarAsTheHostAsks) {
         showTitle();
         std::map<std::string, float> offsets;
         for (const char* button : {kAbout, kExit, kMore, kGift, kDisclaimer}) {
-            if (const auto* item = game().find<MenuItem>(button))
+            if (const auto* item = game().find<MenuItem>(button)) {
                 offsets[button] = item->boundsInWorld().centre().x - 320;
+            }
         }
         each.offsets.insert({{kAbout, -248}, {kExit, 248}});
         EXPECT_EQ(offsets, each.offsets);
