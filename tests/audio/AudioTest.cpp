@@ -1,7 +1,6 @@
 #include "engine/audio/Audio.h"
 
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -11,6 +10,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Problems.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -31,7 +31,6 @@ bool isLoud(int sample) {
 class AudioTest : public testing::Test {
 protected:
     AudioTest() {
-        fs::create_directories(folder);
         // A whole number of waves: played in a loop, it is one unbroken tone.
         const std::string record = "cd '" + folder.string() +
                                    "' && sox -n -r 44100 -c 2 -b 16 tone.wav synth 0.2 sine 440 vol 0.5"
@@ -42,10 +41,7 @@ protected:
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
     }
-    ~AudioTest() override {
-        audio.shutDown();
-        fs::remove_all(folder);
-    }
+    ~AudioTest() override { audio.shutDown(); }
 
     // The left channel of the next `length` samples, after those that were already on their way.
     Samples listen(int length = kToneLength / 2) const {
@@ -73,7 +69,8 @@ protected:
         EXPECT_TRUE(std::ranges::adjacent_find(samples, jumps) == samples.end()) << "a click";
     }
 
-    const fs::path folder = fs::temp_directory_path() / ("starstair-audio-" + std::to_string(getpid()));
+    const TemporaryFolder scratch;
+    const fs::path folder = scratch.path();
     const fs::path output = folder / "heard.raw";
     engine::Audio audio;
 };
@@ -141,6 +138,15 @@ TEST_F(AudioTest, AMalformedFileIsReportedAndPlaysNothing) {
     EXPECT_EQ(audio.playEffect("broken.wav"), 0);
     EXPECT_THAT(engine::problems::all(),
                 ElementsAre("malformed sound: broken.mp3", "malformed sound: broken.wav"));
+}
+
+TEST_F(AudioTest, AMissingSoundCardPrintsNothing) {
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("AUDIODEV", "no-such-card", 1);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(audio.openDevice());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    unsetenv("AUDIODEV");
 }
 
 }  // namespace

@@ -117,8 +117,9 @@ protected:
 
     static std::vector<int> stored() {
         std::vector<int> values;
-        for (const char* key : {"rn_y", "rn_m", "rn_d", "rn_tl_1", "rn_tl_2"})
+        for (const char* key : {"rn_y", "rn_m", "rn_d", "rn_tl_1", "rn_tl_2"}) {
             values.push_back(store().getInt(key));
+        }
         return values;
     }
 

@@ -53,7 +53,7 @@ void expectNoTraces(CGameConfig& state) {
 }
 
 TEST_F(GameState, FirstStartBeginsANewGameWithoutSavingIt) {
-    store.open(saveFolder);
+    store.open(saveFolder.path());
     const CGameConfig& state = config();
     EXPECT_TRUE(state.getGameReStart() && state.getGameFirstPlay() && state.getGameBeginMusicOpen());
     EXPECT_FALSE(state.getGamePauseMusicSound());
@@ -66,7 +66,7 @@ TEST_F(GameState, FirstStartBeginsANewGameWithoutSavingIt) {
     EXPECT_THAT(engine::problems::all(), IsEmpty());
 
     store.close();
-    store.open(saveFolder);
+    store.open(saveFolder.path());
     EXPECT_EQ(store.getInt("versionGamer"), 2);
     EXPECT_TRUE(store.getBool("cantalk_y") && store.getBool("princepaopao_22"));
     EXPECT_FALSE(store.contains("GameBeginPic"));
@@ -131,11 +131,11 @@ TEST_F(GameState, AnOldSaveIsMigratedOnce) {
 }
 
 TEST_F(GameState, ADismissedBubbleStaysAwayWithoutASave) {
-    store.open(saveFolder);
+    store.open(saveFolder.path());
     config().SaveConfig();
     config().dismissBubble(23);
     store.close();
-    store.open(saveFolder);
+    store.open(saveFolder.path());
     restart();
     for (Gid npc = 0; npc <= 25; ++npc) {
         const bool without = npc == 0 || npc == 3 || npc == 7 || npc == 22 || npc == 23 || npc == 25;

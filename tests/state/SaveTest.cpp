@@ -121,8 +121,9 @@ TEST_F(Save, NewGameIsWrittenInTheAgreedTexts) {
     EXPECT_THAT(saved.at("GameRoleJianUp"), StartsWith("176 39 0 40 0 41 0 42 0 43 0 44 0 177 64 0 "));
     EXPECT_THAT(saved.at("GameRoleDunUp"), EndsWith(" 186 145 0 146 0 147 0 148 0 149 0 150 0 "));
     std::string timers;
-    for (int icon : {0, 29, 26, 0, 0, 0, 0, 27, 0, 28, 25, 30, 0, 0})
+    for (int icon : {0, 29, 26, 0, 0, 0, 0, 27, 0, 28, 25, 30, 0, 0}) {
         timers += std::to_string(icon) + " 0 0 0 1 0 ";
+    }
     EXPECT_EQ(saved.at("GameShopPrincessTime"), timers);
     EXPECT_EQ(saved.at("GameShopPrincess"), repeated("0 1 0 ", 22));
     EXPECT_EQ(saved.at("GameTaskPrincess"), repeated("0 0 0 ", 100));
@@ -194,7 +195,7 @@ TEST_F(Save, ANameWithWhiteSpaceDoesNotShiftTheHeroRecord) {
 
 TEST_F(Save, SurvivesIntoANewProcessKeyForKey) {
     const auto playAndDie = [this] {
-        store.open(saveFolder);
+        store.open(saveFolder.path());
         playFarIntoTheGame();
         config().SaveConfig();
         _exit(0);
@@ -208,7 +209,7 @@ TEST_F(Save, SurvivesIntoANewProcessKeyForKey) {
     EXPECT_EQ(expected.at("GameMapStruct005"), "FL005 5 FL005.tmx FL004 1 7 9 0 0 ");
     EXPECT_EQ(expected.at("HomeGID"), "1 13 6 ");
 
-    store.open(saveFolder);
+    store.open(saveFolder.path());
     EXPECT_EQ(changes(expected, loadAndSave()), Snapshot{});
     EXPECT_EQ(config().getMapNumber(), 87);
     EXPECT_TRUE(config().npc24Changed);
@@ -330,8 +331,9 @@ TEST_F(Save, RandomDamageLeavesAStateThatNeedsNoFurtherRepair) {
         config().SaveConfig();
         for (const auto& [key, kind] : savedKeys()) {
             if (kind == "int") store.setInt(key, static_cast<int>(random()));
-            if (kind == "float")
+            if (kind == "float") {
                 store.setFloat(key, std::bit_cast<float>(static_cast<std::uint32_t>(random())));
+            }
             if (kind != "record") continue;
             const std::string text = store.getString(key);
             const auto token = static_cast<int>(random() % std::ranges::count(text, ' '));

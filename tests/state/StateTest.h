@@ -1,9 +1,6 @@
 #pragma once
 
 #include <gmock/gmock.h>
-#include <unistd.h>
-
-#include <filesystem>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
@@ -11,6 +8,7 @@
 #include "engine/core/Problems.h"
 #include "engine/storage/Store.h"
 #include "state/CGameConfig.h"
+#include "support/TemporaryFolder.h"
 
 // A fresh install with the small documents of data/ and a store that lives in memory.
 class StateTest : public testing::Test {
@@ -26,7 +24,6 @@ protected:
         engine::store().close();
         engine::setLogSink({});
         engine::clock::followSystem();
-        std::filesystem::remove_all(saveFolder);
     }
 
     // Whatever is not in the store is lost.
@@ -38,6 +35,5 @@ protected:
 
     engine::Store& store = engine::store();
     std::vector<std::string> log;
-    const std::filesystem::path saveFolder =
-        std::filesystem::temp_directory_path() / ("starstair-state-" + std::to_string(getpid()));
+    const TemporaryFolder saveFolder;
 };

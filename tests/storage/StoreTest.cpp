@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "engine/core/Problems.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -114,12 +115,14 @@ private:
 class StoreTest : public testing::Test {
 protected:
     StoreTest() {
+        // ReadOnlyDisk's other user has to get through.
+        fs::permissions(scratch.path(), fs::perms::others_exec | fs::perms::group_exec,
+                        fs::perm_options::add);
         engine::problems::setMessenger([this](const std::string& message) { told.push_back(message); });
     }
     ~StoreTest() override {
         engine::problems::setMessenger({});
         store.close();
-        fs::remove_all(folder);
     }
 
     void reopen() { ASSERT_EQ(store.open(folder), Store::Opened::Yes); }
@@ -143,8 +146,9 @@ protected:
         return answer;
     }
 
+    const TemporaryFolder scratch;
     // The name has characters that mean something in a URI.
-    const fs::path folder = fs::temp_directory_path() / ("存档 #?%20 " + std::to_string(getpid()));
+    const fs::path folder = scratch.path() / "存档 #?%20 ";
     const fs::path file = folder / "save.db";
     Store store;
     std::vector<std::string> told;
