@@ -64,7 +64,9 @@ protected:
 
     void expectAnUnbrokenTone() const {
         const Samples samples = listen(3 * kToneLength);
-        EXPECT_TRUE(std::ranges::search_n(samples, 5, false, {}, isLoud).empty()) << "a gap";
+        const auto hasLoudness = [](int sample, bool loud) { return isLoud(sample) == loud; };
+        EXPECT_TRUE(std::search_n(samples.begin(), samples.end(), 5, false, hasLoudness) == samples.end())
+            << "a gap";
         const auto jumps = [](int from, int to) { return std::abs(to - from) > 2000; };
         EXPECT_TRUE(std::ranges::adjacent_find(samples, jumps) == samples.end()) << "a click";
     }
