@@ -61,8 +61,11 @@ CGamePromptDialogBoxLayer& openPromptBox(Node& parent, int code, int z) {
     return openModal<CGamePromptDialogBoxLayer>(parent, z);
 }
 
+// On the title there is no map to hand the keys to.
 CGamePromptDialogBoxLayer::CGamePromptDialogBoxLayer()
-    : ModalLayer({.priority = touch_priority::PromptBox}) {}
+    : ModalLayer(
+          {.priority = touch_priority::PromptBox,
+           .keysOnClose = config().backKeyOwner == KeyOwner::Title ? KeyOwner::Title : KeyOwner::Map}) {}
 
 void CGamePromptDialogBoxLayer::init() {
     for (const char* sheet : {"tongyongkuang.plist", "wupin.plist", "Home.plist", "bag_y.plist"}) {

@@ -3,6 +3,8 @@
 ModalLayer::ModalLayer(const ModalOptions& options)
     : ColorLayer(options.veilColor, options.veilOpacity), options_(options) {
     setTouchEnabled(true);
+    // A finger that is still down on what lies behind must not act there when it is lifted.
+    engine::touchDispatcher().cancel();
     if (options_.keysOnOpen) config().backKeyOwner = *options_.keysOnOpen;
 }
 

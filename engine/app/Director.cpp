@@ -16,16 +16,37 @@ void Director::replaceScene(std::unique_ptr<Scene> scene, float fadeSeconds) {
 }
 
 void Director::stopAnimation() {
-    touchDispatcher().cancel();
+    dropInput();
     animating_ = false;
 }
 
 void Director::touch(TouchPhase phase, Vec2 location) {
-    if (takesInput()) touchDispatcher().dispatch(phase, location);
+    if (takesInput()) waitingInput_.emplace_back(TouchEvent{phase, location});
+    deliverInput();
 }
 
 void Director::pressKey(Key key) {
-    if (takesInput()) keyDispatcher().dispatch(key);
+    if (takesInput()) waitingInput_.emplace_back(key);
+    deliverInput();
+}
+
+void Director::deliverInput() {
+    while (!waitingInput_.empty() && !awaitsFrame_ && takesInput()) {
+        const auto input = waitingInput_.front();
+        waitingInput_.erase(waitingInput_.begin());
+        const auto* touch = std::get_if<TouchEvent>(&input);
+        awaitsFrame_ = touch == nullptr || touch->phase == TouchPhase::Ended;
+        if (touch != nullptr) {
+            touchDispatcher().dispatch(touch->phase, touch->location);
+        } else {
+            keyDispatcher().dispatch(std::get<Key>(input));
+        }
+    }
+}
+
+void Director::dropInput() {
+    waitingInput_.clear();
+    touchDispatcher().cancel();
 }
 
 void Director::step(double elapsed) {
@@ -38,10 +59,12 @@ void Director::step(double elapsed) {
     }
     if (next_) beginChange();
     Node::freeRemoved();
+    awaitsFrame_ = false;
+    deliverInput();
 }
 
 void Director::beginChange() {
-    touchDispatcher().cancel();
+    dropInput();
     finishChange();
     leaving_ = std::exchange(scene_, std::move(next_));
     fadeSeconds_ = nextFadeSeconds_;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <variant>
+#include <vector>
 
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
@@ -36,10 +38,11 @@ public:
     void end() { ended_ = true; }
     bool hasEnded() const { return ended_; }
 
-    // `location` is in design units.
+    // Whatever follows a lifted finger or a key within one frame is held back until that frame has run, so
+    // a screen has acted on each input before it gets the next. `location` is in design units.
     void touch(TouchPhase phase, Vec2 location);
     void pressKey(Key key);
-    // Actions, then timers, then the change of scene; last, removed nodes are freed.
+    // Actions, then timers, then the change of scene; then removed nodes are freed; last, held input.
     void step(double elapsed);
     // What is on screen now; valid until the next step.
     const Quads& collectQuads();
@@ -49,7 +52,14 @@ public:
     void shutDown();
 
 private:
+    struct TouchEvent {
+        TouchPhase phase;
+        Vec2 location;
+    };
+
     bool takesInput() const { return animating_ && !isChangingScene(); }
+    void deliverInput();
+    void dropInput();
     void beginChange();
     void finishChange();
 
@@ -64,6 +74,8 @@ private:
     double faded_ = 0;
     bool animating_ = true;
     bool ended_ = false;
+    std::vector<std::variant<TouchEvent, Key>> waitingInput_;
+    bool awaitsFrame_ = false;
     Quads quads_;
 };
 

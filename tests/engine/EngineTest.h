@@ -26,6 +26,7 @@ protected:
     static void tap(Vec2 at) {
         engine::director().touch(engine::TouchPhase::Began, at);
         engine::director().touch(engine::TouchPhase::Ended, at);
+        engine::director().step(0);
     }
 
     // A picture whose left half is red and whose right half is blue.

@@ -187,6 +187,7 @@ TEST_F(SceneTest, AButtonActsOnlyIfTheTouchEndsOnIt) {
     EXPECT_TRUE(item.isPressed());
     director().touch(engine::TouchPhase::Moved, {400, 100});
     director().touch(engine::TouchPhase::Ended, {400, 100});
+    run(1);
 
     item.setEnabled(false);
     tap({100, 100});
@@ -220,6 +221,26 @@ TEST_F(SceneTest, AFadeEntersFirstLeavesLastAndBlocksInput) {
     run(1);
     tap({1, 1});
     EXPECT_THAT(taken(), ElementsAre("old exit", "old freed", "new touch", "new lift"));
+}
+
+TEST_F(SceneTest, InputThatComesFasterThanTheFramesIsSpreadOverThem) {
+    Probe& layer = probe(scene(), "layer");
+    layer.setTouchEnabled(true);
+    layer.setKeypadEnabled(true);
+    director().pressKey(engine::Key::Back);
+    director().touch(engine::TouchPhase::Began, {1, 1});
+    director().touch(engine::TouchPhase::Ended, {1, 1});
+    director().pressKey(engine::Key::Back);
+    EXPECT_THAT(taken(), ElementsAre("layer back"));
+    run(1);
+    EXPECT_THAT(taken(), ElementsAre("layer touch", "layer lift"));
+
+    // What was meant for one scene does not reach the next.
+    auto next = std::make_unique<Scene>();
+    probe(*next, "new").setKeypadEnabled(true);
+    director().replaceScene(std::move(next));
+    run(2);
+    EXPECT_THAT(taken(), ElementsAre("layer exit", "layer freed", "new enter"));
 }
 
 TEST_F(SceneTest, AnObserverMayDropAnotherWhileBeingNotified) {

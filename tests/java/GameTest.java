@@ -61,6 +61,7 @@ public final class GameTest {
         Renderer.nativeTouch(Renderer.TOUCH_DOWN, 0, 0);
         Renderer.nativeTouch(Renderer.TOUCH_MOVE, 120, 600);
         Renderer.nativeTouch(Renderer.TOUCH_UP, WIDTH, HEIGHT);
+        play(0.1);
         Renderer.nativeTouch(Renderer.TOUCH_DOWN, 240, 400);
         Renderer.nativeTouch(Renderer.TOUCH_CANCEL, 240, 400);
         Probe.expect("log", "began 0,1136|moved 160,284|ended 640,0|began 320,568|cancelled 320,568|");
@@ -71,6 +72,7 @@ public final class GameTest {
         Probe.check(Renderer.nativeKeyDown(Renderer.KEY_BACK), "the back key was refused");
         Probe.check(Renderer.nativeKeyDown(Renderer.KEY_MENU), "the menu key was refused");
         Probe.check(!Renderer.nativeKeyDown(24), "the volume key was taken");
+        play(0.1);
         Probe.expect("log", "back|menu|");
     }
 

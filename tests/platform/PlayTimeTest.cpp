@@ -97,6 +97,7 @@ protected:
     static void tap() {
         director().touch(TouchPhase::Began, {5, 5});
         director().touch(TouchPhase::Ended, {5, 5});
+        director().step(0);
     }
 
     static Node* box() {

@@ -23,14 +23,14 @@ protected:
     }
     void addCounter(Node& parent, Vec2 at) { addInMenu(parent, counter(at), at); }
 
-    // Moves the finger upwards by each step, and lets go.
+    // Moves the finger upwards by each step, and lets go, without a frame passing.
     static void drag(Vec2 at, const std::vector<float>& steps) {
         director().touch(TouchPhase::Began, at);
         for (const float step : steps) {
             at.y += step;
             director().touch(TouchPhase::Moved, at);
         }
-        director().touch(TouchPhase::Ended, at);
+        engine::touchDispatcher().dispatch(TouchPhase::Ended, at);
     }
     VorlixScrollLayer& openScrollLayer() {
         auto& list = game().open<VorlixScrollLayer>();

@@ -20,6 +20,7 @@ protected:
     CGamePromptDialogBoxLayer& open(int code) {
         config().setGameBoxType(code);
         config().setGameCntNotTwoTimes(1);
+        config().backKeyOwner = KeyOwner::Map;
         heard();
         return game().open<CGamePromptDialogBoxLayer>();
     }
