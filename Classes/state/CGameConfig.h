@@ -301,7 +301,10 @@ private:
     void walkResourceNames(Keys& keys);
     template <class Keys>
     void walkRecords(Keys& keys);
+    template <class Keys>
+    void walkEndingsAndBubbles(Keys& keys);
 
+    bool isLoadedAsStored();
     void repairSave();
     void repairProgress();
 

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <istream>
 #include <iterator>
 #include <ostream>
@@ -54,6 +55,36 @@ public:
 private:
     save_text::Writer writer_;
 };
+
+// Compares the fields with their stored keys. They differ where a value was not taken as it stood: it had
+// the wrong type, its text was cut short, or it had to be repaired.
+class KeyChecker {
+public:
+    void value(std::string_view key, int field) { value(key, std::to_string(field)); }
+    void value(std::string_view key, float field) {
+        allTaken_ &= !store().contains(key) || store().getFloat(key, NAN) == field;
+    }
+    void value(std::string_view key, const std::string& field) {
+        allTaken_ &= store().getString(key, field) == field;
+    }
+
+    void wholeNumber(std::string_view key, float field) { value(key, static_cast<int>(field)); }
+
+    void record(std::string_view key, const auto& field) {
+        save_text::Writer writer;
+        walk(writer, field);
+        value(key, writer.text());
+    }
+
+    void trace(const char* /*line*/) {}
+
+    bool allTaken() const { return allTaken_; }
+
+private:
+    bool allTaken_ = true;
+};
+
+constexpr const char* kHeroKey = "GameRoleStruct";
 
 const std::string& floorKey(int floor) {
     static const auto keys = [] {
@@ -250,7 +281,7 @@ void CGameConfig::walkResourceNames(Keys& keys) {
 template <class Keys>
 void CGameConfig::walkRecords(Keys& keys) {
     for (int floor = kHubFloor; floor <= kTopFloor; ++floor) keys.record(floorKey(floor), floors_[floor]);
-    keys.record("GameRoleStruct", roles_);
+    keys.record(kHeroKey, roles_);
     keys.record("GameRoleJianUp", swordLines_);
     keys.record("GameRoleDunUp", shieldLines_);
     keys.record("GameShopPrincess", shopPrincesses_);
@@ -260,15 +291,29 @@ void CGameConfig::walkRecords(Keys& keys) {
     keys.record("HomeGID", homeGids);
 }
 
-bool CGameConfig::LoadConfig() {
-    KeyLoader keys;
-    keys.trace("load config");
+// These are stored at the moment they change, not by SaveConfig.
+template <class Keys>
+void CGameConfig::walkEndingsAndBubbles(Keys& keys) {
     keys.value(store_key::GoodEnding, isEndGameGood);
     keys.value(store_key::HiddenEnding, isEndGameHide);
     keys.value(store_key::Round2, isRound2);
     for (std::size_t i = 0; i < kBubbleCarriers.size(); ++i) {
         keys.value(store_key::bubble(kBubbleCarriers[i]), princepaopao[i]);
     }
+}
+
+bool CGameConfig::isLoadedAsStored() {
+    KeyChecker keys;
+    walkEndingsAndBubbles(keys);
+    walkProgress(keys);
+    walkRecords(keys);
+    return keys.allTaken();
+}
+
+bool CGameConfig::LoadConfig() {
+    KeyLoader keys;
+    keys.trace("load config");
+    walkEndingsAndBubbles(keys);
     keys.value(store_key::OldVersion, saveVersion);
 
     buffTS = buff = 0;
@@ -278,6 +323,12 @@ bool CGameConfig::LoadConfig() {
 
     const bool saveExists = !GameBeginPic_.empty();
     if (saveExists) repairSave();
+    // Saving writes over what was lost, or over a whole game that has only lost its mark.
+    if (saveExists ? !isLoadedAsStored() : store().contains(kHeroKey)) {
+        store().keepDamagedFile();
+        KeySaver saver;
+        walkEndingsAndBubbles(saver);
+    }
     keys.trace("load config over");
     return saveExists;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/actions/ActionRunner.h"
 #include "engine/core/Immortal.h"
+#include "engine/core/Problems.h"
 #include "engine/graphics/Caches.h"
 #include "engine/graphics/Renderer.h"
 
@@ -51,6 +52,7 @@ void Director::dropInput() {
 
 void Director::step(double elapsed) {
     if (!animating_) return;
+    problems::showFirstOnce();
     actionRunner().advance(elapsed);
     scheduler().advance(elapsed);
     if (leaving_) {

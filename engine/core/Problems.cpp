@@ -1,6 +1,7 @@
 #include "engine/core/Problems.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
@@ -10,6 +11,7 @@ namespace {
 
 struct State {
     std::vector<std::string> lines;
+    bool firstShown = false;
     std::function<void(const std::string&)> messenger;
 };
 
@@ -23,12 +25,21 @@ void report(std::string_view what, std::string_view name) {
     lines.push_back(std::move(line));
 }
 
+// One broken file brings hundreds of problems after it.
+void showFirstOnce() {
+    State& state = immortal<State>();
+    if (state.lines.empty() || !state.messenger || std::exchange(state.firstShown, true)) return;
+    state.messenger("游戏文件缺失或已损坏，游戏可能无法正常进行，请重新安装。\n" + state.lines.front() +
+                    "\nA file of the game is missing or damaged. Please install the game again.");
+}
+
 const std::vector<std::string>& all() {
     return immortal<State>().lines;
 }
 
 void clear() {
     immortal<State>().lines.clear();
+    immortal<State>().firstShown = false;
 }
 
 void tellPlayer(const std::string& message) {

@@ -13,6 +13,9 @@ namespace engine::problems {
 void report(std::string_view what, std::string_view name);
 const std::vector<std::string>& all();
 void clear();
+// Hands the first problem to the host's messenger. The director calls it between frames, when nothing is
+// half loaded or half drawn.
+void showFirstOnce();
 
 // A message that the player must see, such as a save that cannot be written. It is printed, and
 // handed to the host's messenger if there is one.

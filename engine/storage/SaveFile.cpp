@@ -32,6 +32,14 @@ bool hasBytes(const fs::path& file) {
     return isThere(file) && fs::file_size(file, ignored) != 0;
 }
 
+fs::path freeNameBeside(const fs::path& file) {
+    for (int number = 1;; ++number) {
+        fs::path name = withSuffix(file, ".damaged-" + std::to_string(number));
+        const auto isTaken = [&](const char* suffix) { return isThere(withSuffix(name, suffix)); };
+        if (std::ranges::none_of(kPartSuffixes, isTaken)) return name;
+    }
+}
+
 void expect(int result, int wanted = SQLITE_OK) {
     if (result == wanted) return;
     throw Error(sqlite3_errstr(result), result == SQLITE_CORRUPT || result == SQLITE_NOTADB);
@@ -153,21 +161,25 @@ std::vector<Row> read(const fs::path& file) {
 }
 
 fs::path setAside(const fs::path& file) {
-    const auto isTaken = [](const fs::path& name) {
-        return std::ranges::any_of(kPartSuffixes,
-                                   [&](const char* suffix) { return isThere(withSuffix(name, suffix)); });
-    };
-    fs::path aside;
-    int number = 0;
-    do {
-        aside = withSuffix(file, ".damaged-" + std::to_string(++number));
-    } while (isTaken(aside));
-
+    fs::path aside = freeNameBeside(file);
     for (const char* suffix : kPartSuffixes) {
         if (!isThere(withSuffix(file, suffix))) continue;
         std::error_code failure;
         fs::rename(withSuffix(file, suffix), withSuffix(aside, suffix), failure);
         if (failure) throw Error(failure.message(), false);
+    }
+    return aside;
+}
+
+fs::path copyAside(const fs::path& file) {
+    fs::path aside = freeNameBeside(file);
+    for (const char* suffix : {kLogSuffix, ""}) {
+        if (!hasBytes(withSuffix(file, suffix))) continue;
+        std::error_code failure;
+        if (fs::copy_file(withSuffix(file, suffix), withSuffix(aside, suffix), failure)) continue;
+        std::error_code ignored;
+        for (const char* part : kPartSuffixes) fs::remove(withSuffix(aside, part), ignored);
+        throw Error(failure.message(), false);
     }
     return aside;
 }

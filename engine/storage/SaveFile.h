@@ -38,6 +38,8 @@ std::vector<Row> read(const std::filesystem::path& file);
 
 // Moves the file and its log to a name that is not taken, and answers that name. Throws Error.
 std::filesystem::path setAside(const std::filesystem::path& file);
+// The same, but the file also stays where it is.
+std::filesystem::path copyAside(const std::filesystem::path& file);
 
 // The file, open for writing and created if need be. Both operations throw Error; destroying the
 // writer then undoes the unfinished transaction.

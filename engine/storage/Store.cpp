@@ -51,6 +51,7 @@ struct Store::State {
     std::optional<savefile::FolderLock> lock;
     std::optional<savefile::Writer> writer;
     bool damaged = false;  // the file must be set aside before anything is written
+    bool copyDue = false;  // the file must be copied before anything is written
     bool failing = false;  // the last write failed, and the player knows
 
     fs::path file() const { return folder / "save.db"; }
@@ -99,6 +100,13 @@ struct Store::State {
             problems::tellPlayer(
                 "存档已损坏，无法读取。游戏改用新的存档，原文件保留在：\n" + aside +
                 "\nThe save is damaged. It is kept under that name, and a new one is begun.");
+        }
+        if (copyDue) {
+            const std::string copy = savefile::copyAside(file()).string();
+            copyDue = false;
+            problems::tellPlayer(
+                "存档中有损坏的数据，已恢复为初始值。原文件保留在：\n" + copy +
+                "\nPart of the save is damaged and is reset. A copy is kept under that name.");
         }
         writer.emplace(file());
     }
@@ -164,6 +172,13 @@ void Store::flush() {
     if (state_->changed.empty()) return;
     state_->write();
     if (flushListener_) flushListener_();
+}
+
+void Store::keepDamagedFile() {
+    if (!state_->hasFile) return;
+    state_->writer.reset();
+    state_->copyDue = true;
+    state_->write();
 }
 
 bool Store::contains(std::string_view key) const {

@@ -28,6 +28,9 @@ public:
     void flush();
     // Called after each flush that had something to write: a test of sudden ends may `close` the store there.
     void setFlushListener(std::function<void()> listener) { flushListener_ = std::move(listener); }
+    // For a file that could be read, but holds values that make no sense to the game: it is copied
+    // before anything is written over them, and the player is told.
+    void keepDamagedFile();
 
     bool contains(std::string_view key) const;
     bool getBool(std::string_view key, bool absent = false) const;

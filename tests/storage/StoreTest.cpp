@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +15,7 @@
 #include <thread>
 
 #include "engine/core/Problems.h"
+#include "support/FullDisk.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -71,21 +71,6 @@ public:
 private:
     int pipe_[2]{};
     pid_t pid_;
-};
-
-// While it lives, no file can grow past that size.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
-
-private:
-    rlimit before_{};
 };
 
 // While it lives, nothing in the folder can be changed. Permissions do not bind root, so root
