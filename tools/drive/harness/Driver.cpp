@@ -61,7 +61,7 @@ std::string describe(const Node& node) {
 }  // namespace
 
 Driver::Driver(DriveOptions options) : options_(std::move(options)) {
-    std::vector folders{engine::files::assetsBesideProgram()};
+    std::vector folders{options_.assets.empty() ? engine::files::assetsBesideProgram() : options_.assets};
     if (!options_.fixtures.empty()) folders.insert(folders.begin(), options_.fixtures);
     engine::files::setAssetFolders(std::move(folders));
     engine::problems::clear();

@@ -26,6 +26,7 @@ struct DriveOptions {
     std::filesystem::path save;  // empty: the store lives in memory
     unsigned seed = 1;
     std::int64_t clock = 1'800'000'000;
+    std::filesystem::path assets;    // empty: those that were built with the program
     std::filesystem::path fixtures;  // searched ahead of the game's assets
 };
 

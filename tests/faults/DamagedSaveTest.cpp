@@ -1,0 +1,170 @@
+// The game is played on from saves that are damaged, or cannot be written.
+
+#include <climits>
+#include <random>
+#include <sstream>
+
+#include "Messages.h"
+#include "Monkey.h"
+#include "Probe.h"
+#include "Saves.h"
+#include "Seeds.h"
+#include "bot/Bot.h"
+#include "support/FullDisk.h"
+#include "support/ScreenTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::savefile::Value;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr const char* kKeptName = "save.db.damaged-1";
+
+// Launches the game on a save whose file may first be tampered with, and plays on past the title.
+struct Launch {
+    explicit Launch(const Save& save) { writeSave(save, folder.path()); }
+
+    fs::path file() const { return folder.path() / "save.db"; }
+
+    void playOn(unsigned seed) {
+        bytesBefore = bytesOf(file());
+        Driver game({.save = folder.path(), .seed = seed});
+        try {
+            proveGameIsAlive(game);
+            Monkey(game, seed).act(150);
+            proveGameIsAlive(game);
+        } catch (const DriveError& lock) {
+            ADD_FAILURE() << lock.what() << '\n' << game.tree();
+        }
+        // What was saved meanwhile must not bring the message again.
+        game.relaunch();
+        config();
+        EXPECT_THAT(Driver::problems(), IsEmpty());
+    }
+
+    void expectToldAndKept() const {
+        EXPECT_THAT(messages.told, ElementsAre(HasSubstr(kKeptName)));
+        EXPECT_TRUE(bytesOf(folder.path() / kKeptName) == bytesBefore) << "the damaged file is not kept";
+    }
+
+    TemporaryFolder folder;
+    Messages messages;
+    std::string bytesBefore;
+};
+
+TEST(DamagedSave, ValuesThatMakeNoSenseAreToldOfAndTheFileIsKept) {
+    const Save sound = saveOnFloor(5);
+    const std::string hero = std::get<std::string>(sound.at("GameRoleStruct"));
+    const Save damages[] = {
+        {{"GameRoleStruct", hero.substr(0, 40)}},
+        {{"GameRoleStruct", 7}},
+        {{"GameMapStruct005", "FL005 5 FL005.tmx FL004 1 3 x 4 4 "}},
+        {{"GameTaskPrincess", "0 1"}},
+        {{"MapNumber", "five"}},
+        {{"MapNumber", 4000}},
+        {{"GameATTUP", 1e300}},
+        {{"isRound2", "perhaps"}},
+        {{"GameBeginPic", ""}},
+    };
+    for (const Save& damage : damages) {
+        SCOPED_TRACE(testing::PrintToString(damage));
+        Save damaged = damage;
+        damaged.insert(sound.begin(), sound.end());
+        Launch launch(damaged);
+        launch.playOn(1);
+        launch.expectToldAndKept();
+    }
+}
+
+TEST(DamagedSave, AFileCutShortOrWithBytesFlippedIsPlayedOn) {
+    const Save sound = saveOnFloor(25);
+    forEachSeed(24, [&](unsigned seed) {
+        std::mt19937 random(seed);
+        Launch launch(sound);
+        std::string bytes = bytesOf(launch.file());
+        const bool cut = seed % 4 == 0;
+        if (cut) bytes.resize(1 + random() % (bytes.size() - 1));
+        for (unsigned flips = cut ? 0 : seed % 24; flips > 0; --flips)
+            bytes[random() % bytes.size()] ^= 1 << random() % 8;
+        launch.folder.write("save.db", bytes);
+        launch.playOn(seed);
+        // A flip may fall on unused space, or turn one plausible value into another.
+        if (cut || !launch.messages.told.empty()) launch.expectToldAndKept();
+    });
+}
+
+std::string withWordReplaced(const std::string& text, std::mt19937& random, const std::string& word) {
+    std::istringstream input(text);
+    std::vector<std::string> words(std::istream_iterator<std::string>(input), {});
+    if (!words.empty()) words[random() % words.size()] = word;
+    std::string changed;
+    for (const std::string& each : words) changed += each + ' ';
+    return changed;
+}
+
+// Many of these pass every check on loading, and it is the screens that have to bear them.
+TEST(DamagedSave, AbsurdValuesCrashAndLockNothing) {
+    constexpr std::array kNumbers{0, 1, 1, 2, -1, 99, 101, 150, 177, 186, 9'999'999, INT_MAX, INT_MIN};
+    const std::vector<Save> saves = savesOfAJourney(1);
+    forEachSeed(60, [&](unsigned seed) {
+        std::mt19937 random(seed);
+        const auto absurd = [&] { return kNumbers[random() % kNumbers.size()]; };
+        Save save = saves[1 + random() % (saves.size() - 1)];
+        for (auto& [key, value] : save) {
+            auto* text = std::get_if<std::string>(&value);
+            if (text == nullptr && random() % 8 == 0) value = absurd();
+            const bool isTable = text != nullptr && !key.starts_with("GameMapStruct") && text->ends_with(' ');
+            for (unsigned words = isTable ? random() % 6 : 0; words > 0; --words) {
+                *text = withWordReplaced(*text, random, std::to_string(absurd()));
+            }
+        }
+        Launch launch(save);
+        launch.playOn(seed);
+        // Play may push a value that was just within its bounds over them, which is told of anew.
+        if (launch.messages.told.size() > 1) launch.messages.told.resize(1);
+        launch.expectToldAndKept();
+    });
+}
+
+TEST(DamagedSave, OnAFullDiskItIsNotWrittenOverUntilItCanBeKept) {
+    Save save = saveOnFloor(2);
+    save["MapNumber"] = -7;
+    Launch launch(save);
+    launch.bytesBefore = bytesOf(launch.file());
+    Driver game({.save = launch.folder.path()});
+    {
+        const FullDisk full(launch.bytesBefore.size() - 1);
+        proveGameIsAlive(game);
+    }
+    EXPECT_THAT(std::exchange(launch.messages.told, {}), ElementsAre(HasSubstr("cannot be written")));
+    proveGameIsAlive(game);
+    launch.expectToldAndKept();
+}
+
+TEST(FullDisk, TheGameGoesOnAndSavesEverythingOnceThereIsRoom) {
+    const TemporaryFolder folder;
+    const Messages messages;
+    Driver game({.save = folder.path()});
+    bot::Bot player(game);
+    player.climbTo(3);
+    const Save before = readSave(folder.path());
+    {
+        const FullDisk full(0);
+        player.climbTo(100);
+        EXPECT_EQ(readSave(folder.path()), before);
+    }
+    EXPECT_THAT(messages.told, ElementsAre(HasSubstr("cannot be written")));
+
+    proveGameIsAlive(game);
+    const int level = heroRecord().level;
+    game.relaunch();
+    EXPECT_EQ(config().getMapNumber(), 100);
+    EXPECT_EQ(heroRecord().level, level);
+    player.finishRound();
+    EXPECT_EQ(messages.told.size(), 1U);
+}
+
+}  // namespace
