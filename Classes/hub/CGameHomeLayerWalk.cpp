@@ -65,7 +65,8 @@ void CGameHomeLayer::SpecialGird() {
 
 void CGameHomeLayer::MapturnUp() {
     CGameConfig& state = config();
-    if (!state.getGame0CengDoor()) return;
+    // The step may end after the player has left for the title.
+    if (!state.getGame0CengDoor() || engine::director().isChangingScene()) return;
     hero->stopWalk();
     skipNextTouch = true;
     state.setMapNumber(mapNumber + 1);

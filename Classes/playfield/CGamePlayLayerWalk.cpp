@@ -158,6 +158,8 @@ std::string CGamePlayLayer::XMLItemShiTouMessage(Gid chest) {
 }
 
 void CGamePlayLayer::takeStairs(Gid stairs) {
+    // The step may end after the player has left for the title.
+    if (engine::director().isChangingScene()) return;
     if (stairs == gid::StairsUpA && floorNumber == kRivalsFloor && !config().getGame90CengDoor()) return;
     config().setcsDoorvalue(std::string(1, gid::stairsLetter(stairs)));
     gid::isStairsUp(stairs) ? MapturnUp() : MapturnDown();

@@ -90,9 +90,10 @@ TEST(DamagedAsset, ThatTheGameNeedsIsNamedAndCrashesNothing) {
                 // The title's buttons may be among the casualties.
                 game.wait(6);
                 i == 0 ? CGameSceneMng::MenuNewGameCallBack() : CGameSceneMng::MenuGoOnGameCallBack();
+                game.waitForFade();
+                if (i < 2) engine::director().draw(game.renderer());
                 Monkey(game, random()).act(150);
             }
-            engine::director().draw(game.renderer());
             expectToldOnce(messages, test);
         }
     }

@@ -4,6 +4,7 @@
 #include "combat/CGameBattleLayer.h"
 #include "combat/CGameKuangLayer.h"
 #include "engine/core/Clock.h"
+#include "hub/CGameHomeLayer.h"
 #include "playfield/CGamePlayLayer.h"
 #include "shell/AlertLayer.h"
 #include "shell/CGameBeginLayer.h"
@@ -23,12 +24,15 @@ constexpr const char* kStrengthenButton = "btn_upgrade1.png";
 
 class HastyInput : public ScreenTest {
 protected:
+    void enter(int map) {
+        config().setMapNumber(map);
+        config().buffTS = static_cast<int>(engine::clock::seconds());
+        game().show(map == kHubFloor ? CGameHomeLayer::scene : CGamePlayLayer::scene);
+    }
     // Two steps from a monster.
     void enterFloor() {
         provide("FL001.tmx", floorPlan({{gid::None, gid::None, gid::FirstMonster + 1}}));
-        config().setMapNumber(1);
-        config().buffTS = static_cast<int>(engine::clock::seconds());
-        game().show(CGamePlayLayer::scene);
+        enter(1);
     }
     Vec2 placeOf(const char* button) { return game().find<MenuItem>(button)->boundsInWorld().centre(); }
     void pressWithinOneFrame(std::initializer_list<const char*> buttons) {
@@ -73,6 +77,24 @@ TEST_F(HastyInput, NoPromptLiesHiddenUnderTheCoinScreen) {
     pressWithinOneFrame({"btn_confirm_s1.png", kStrengthenButton});
     EXPECT_TRUE(isOpen<CGameBuyZimGoldLayer>());
     EXPECT_FALSE(isOpen<CGamePromptDialogBoxLayer>());
+}
+
+TEST_F(HastyInput, AStepOntoTheStairsDoesNotOvertakeTheWayToTheTitle) {
+    config().setGame0CengDoor(true);
+    provide("FL001.tmx",
+            floorPlan({{}, {}, {gid::None, gid::None, gid::None, gid::StairsDownA}}, {{.cell = {0, 2}}}));
+    for (const int map : {kHubFloor, 1}) {
+        enter(map);
+        constexpr Cell kExit{3, 2};
+        game().tapCell(kExit.x, kExit.y);
+        const Walker& hero = game().find<MapLayer>()->walker();
+        ASSERT_TRUE(game().waitUntil([&] { return hero.cell() == kExit; }));
+        game().key(engine::Key::Menu);
+        game().press("btn_esc_home1.png");
+        game().waitForFade();
+        EXPECT_TRUE(isOpen<CGameBeginLayer>()) << map;
+        EXPECT_EQ(config().getMapNumber(), map);
+    }
 }
 
 TEST_F(HastyInput, TheBackKeyStillWorksOnTheTitleAfterADeclinedRestart) {
