@@ -37,6 +37,6 @@ Monster readMonster(Gid id);
 
 // The two final figures wear the looks of the rivals of floor 90.
 constexpr Gid lookOf(Gid id) {
-    if (id == gid::HiddenEndBoss) return gid::Doomsday;
-    return id == gid::FinalBoss ? gid::DarkKnight : id;
+    if (id == gid::HiddenEndBoss) return gid::SunKing;
+    return id == gid::FinalBoss ? gid::NightQueen : id;
 }

@@ -17,7 +17,7 @@ constexpr int kShieldGiftFloor = 4;  // where the shield princess is met first, 
 
 bool fightsAfterTalk(Gid id) {
     return id == gid::DuelPrincess || id == gid::Captor || id == gid::Gatekeeper90 ||
-           gid::between(id, gid::DarkKnight, gid::FinalBoss) || gid::isBoss(id) || gid::isTalkingMonster(id);
+           gid::between(id, gid::NightQueen, gid::FinalBoss) || gid::isBoss(id) || gid::isTalkingMonster(id);
 }
 
 void tellFloor() {

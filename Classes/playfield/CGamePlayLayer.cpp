@@ -26,7 +26,7 @@ constexpr int kRatingFloor = 10;
 
 // Who watches the final fight depends on the rival who was beaten.
 bool isAbsentFromTopFloor(Gid id) {
-    return config().getGame90CengBoss() == gid::Doomsday ? gid::isPrincess(id) : id == gid::Captor;
+    return config().getGame90CengBoss() == gid::SunKing ? gid::isPrincess(id) : id == gid::Captor;
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 namespace {
 
 bool hasYetToAppear(Gid id, int floor) {
-    if (id == gid::DarkKnight && floor != kRivalsFloor) return true;
+    if (id == gid::NightQueen && floor != kRivalsFloor) return true;
     return gid::isRival(id) && !config().getGame90CengJuQing();
 }
 

@@ -101,7 +101,7 @@ void CGamePlayLayer::runStoryFlags() {
         pushStones(gid::IceStone, gid::IceStoneTarget);
     }
     if (take(&CGameConfig::getGame90CengJuQingHeiYe, &CGameConfig::setGame90CengJuQingHeiYe)) {
-        showFigures(gid::DarkKnight);
+        showFigures(gid::NightQueen);
     }
 }
 
@@ -229,8 +229,8 @@ void CGamePlayLayer::afterWin(Gid beaten, Cell cell) {
     CGameConfig& state = config();
     switch (beaten) {
         case gid::DuelPrincess: npc17Pending = true; return;
-        case gid::DarkKnight:
-        case gid::Doomsday: afterRivalBeaten(beaten, cell); return;
+        case gid::NightQueen:
+        case gid::SunKing: afterRivalBeaten(beaten, cell); return;
         case gid::HiddenEndBoss:
             showEndingText();
             scheduleOnce<&CGamePlayLayer::GameOverPrince>(kEndingSeconds);
@@ -258,7 +258,7 @@ void CGamePlayLayer::afterWin(Gid beaten, Cell cell) {
 void CGamePlayLayer::afterRivalBeaten(Gid rival, Cell cell) {
     if (floorNumber != kRivalsFloor) return;
     clearCell(cell);
-    const Gid other = rival == gid::DarkKnight ? gid::Doomsday : gid::DarkKnight;
+    const Gid other = rival == gid::NightQueen ? gid::SunKing : gid::NightQueen;
     forEachCellOf(*logicLayer, other, [this](Cell his) { clearCell(his); });
     endRivalsStory(rival);
 }

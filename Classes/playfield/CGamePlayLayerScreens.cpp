@@ -87,7 +87,7 @@ void CGamePlayLayer::MenuJian() {
 void CGamePlayLayer::beginRivalsStory() {
     config().setGame90CengJuQing(true);
     setGameNineteenTalkLayer(&openModal<CGameNineteenTalkLayer>(*this, kScreenZ));
-    showFigures(gid::Doomsday);
+    showFigures(gid::SunKing);
 }
 
 // Gives the hero the item, tells the player so, and saves.
@@ -149,7 +149,7 @@ void CGamePlayLayer::showDuelNotice() {
 
 void CGamePlayLayer::showRivalNotice(Gid rival) {
     const std::string text =
-        eventXml().text(rival == gid::DarkKnight ? "FlOOR90DARKNIGHT" : "FlOOR90DOOMSDAY");
+        eventXml().text(rival == gid::NightQueen ? "FlOOR90DARKNIGHT" : "FlOOR90DOOMSDAY");
     ShowLabelWhite(addBattleNotice("img_popbg_queen.png", kRivalNoticeZ), text, {48, 120}, 200);
 }
 

@@ -46,7 +46,7 @@ constexpr std::array<Carrier, 20> kCarriers{{
 }};
 
 bool talksFirst(Gid id) {
-    return between(id, gid::Merchant, gid::Gatekeeper90) || id == gid::DarkKnight || id == gid::FinalBoss ||
+    return between(id, gid::Merchant, gid::Gatekeeper90) || id == gid::NightQueen || id == gid::FinalBoss ||
            gid::isBoss(id) || gid::isTalkingMonster(id) || id == gid::SwordInStone || id == gid::EmptyStone ||
            between(id, gid::BloomingFlower, gid::GemBox) || between(id, gid::Ice, gid::Well);
 }
@@ -99,13 +99,13 @@ bool canOpen(Gid obstacle) {
 
 Gid opponentFor(Gid id, int floor) {
     const Gid beatenRival = config().getGame90CengBoss();
-    if (id == gid::DarkKnight && floor == kTopFloor) return beatenRival;
-    if (id == gid::FinalBoss && beatenRival != gid::DarkKnight) return gid::HiddenEndBoss;
+    if (id == gid::NightQueen && floor == kTopFloor) return beatenRival;
+    if (id == gid::FinalBoss && beatenRival != gid::NightQueen) return gid::HiddenEndBoss;
     return id;
 }
 
 bool staysCleared(Gid id) {
-    if (id == gid::Gatekeeper90 || id == gid::Doomsday) return true;
+    if (id == gid::Gatekeeper90 || id == gid::SunKing) return true;
     return !between(id, gid::Merchant, gid::Bystander) && !gid::isBoss(id) &&
            !between(id, gid::FirstMonster, kLastReturningMonster);
 }

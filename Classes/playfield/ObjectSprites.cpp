@@ -45,7 +45,7 @@ struct Shimmer {
 constexpr std::array kShimmers{Shimmer{437, "489.png"}, Shimmer{504, "464.png"}, Shimmer{507, "439.png"}};
 
 bool isFighter(Gid id) {
-    return id == gid::Captor || id == gid::Gatekeeper90 || id == gid::DarkKnight || id == gid::FinalBoss ||
+    return id == gid::Captor || id == gid::Gatekeeper90 || id == gid::NightQueen || id == gid::FinalBoss ||
            gid::isBoss(id) || gid::isMonster(id);
 }
 

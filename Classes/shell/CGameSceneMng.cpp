@@ -36,8 +36,8 @@ void continueOnMap(int map) {
         continueOnFloor(map);
     } else if (map == kGameFinished) {
         const Gid beaten = config().getGame90CengBoss();
-        if (beaten == gid::DarkKnight) fadeToScene(CGameGoodEndLayer::scene());
-        if (beaten == gid::Doomsday) fadeToScene(CGameHideEndLayer::scene());
+        if (beaten == gid::NightQueen) fadeToScene(CGameGoodEndLayer::scene());
+        if (beaten == gid::SunKing) fadeToScene(CGameHideEndLayer::scene());
     }
 }
 

@@ -200,7 +200,7 @@ public:
     STATE_FIELD(bool, GameShiTouJiGuan_ShaMo);    // the desert mechanism
     STATE_FIELD(bool, GameShiTouJiGuan_BingXue);  // the ice mechanism
     STATE_FIELD(bool, Game90CengJuQing);          // the story of floor 90 is under way
-    STATE_FIELD(bool, Game90CengJuQingHeiYe);     // the dark knight is to appear
+    STATE_FIELD(bool, Game90CengJuQingHeiYe);     // the night queen is to appear
     STATE_FIELD(bool, Game90CengDoor);
     STATE_FIELD(Gid, Game90CengBoss);  // the rival who was beaten
     STATE_FIELD(bool, Game0CengDoor);

@@ -151,7 +151,7 @@ void CGameConfig::repairSave() {
 
 void CGameConfig::repairProgress() {
     keepWithin(MapNumber_, kHubFloor, kGameFinished, kHubFloor, "MapNumber");
-    resetUnless(gid::isRival(Game90CengBoss_), Game90CengBoss_, gid::DarkKnight, "Game90CengBoss");
+    resetUnless(gid::isRival(Game90CengBoss_), Game90CengBoss_, gid::NightQueen, "Game90CengBoss");
     keepWithin(GameNowTaskNumber_, 0, kQuestCount, 0, "GameNowTaskNumber");
     keepWithin(buff, daily_buff::None, daily_buff::Exp, daily_buff::None, "buff");
     for (float* factor : {&GameEXP_, &GameGOLD_}) {

@@ -49,8 +49,8 @@ constexpr Gid Villager105 = 105;
 constexpr Gid BookKeeper = 106;
 constexpr Gid Villager107 = 107;
 constexpr Gid Bystander = 108;
-constexpr Gid DarkKnight = 109;  // one of the two rivals of floor 90
-constexpr Gid Doomsday = 133;    // the other
+constexpr Gid NightQueen = 109;  // one of the two rivals of floor 90
+constexpr Gid SunKing = 133;     // the other
 constexpr Gid HiddenEndBoss = 110;
 constexpr Gid FinalBoss = 111;
 constexpr Gid TalkBubble = 110;  // as a picture, this id is the bubble over a quest giver
@@ -177,7 +177,7 @@ constexpr bool isBoss(Gid id) {
     return between(id, FirstBoss, LastBoss);
 }
 constexpr bool isRival(Gid id) {
-    return id == DarkKnight || id == Doomsday;
+    return id == NightQueen || id == SunKing;
 }
 constexpr bool isTalkingMonster(Gid id) {
     return id == FirstMonster || between(id, LootMonster326, LootMonster329);

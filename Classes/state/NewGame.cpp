@@ -132,7 +132,7 @@ void CGameConfig::resetStory() {
     GameHomePrincess6_ = GameHomePrincess9_ = GameHomePrincess21_ = npc23Changed = npc24Changed = false;
     GameShiTouJiGuan_ShaMo_ = GameShiTouJiGuan_BingXue_ = GameMonsterDUBO_ = false;
     Game0CengDoor_ = Game90CengDoor_ = Game90CengJuQing_ = false;
-    Game90CengBoss_ = gid::DarkKnight;
+    Game90CengBoss_ = gid::NightQueen;
 
     GameNowTaskNumber_ = GameJianElementNumber_ = GameDunElementNumber_ = 0;
     GameAcceptTaskNumber_ = kQuestSlots;

@@ -10,7 +10,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Problems.h"
-#include "support/TemporaryFolder.h"
+#include "harness/TemporaryFolder.h"
 
 namespace {
 

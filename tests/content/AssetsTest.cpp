@@ -49,7 +49,7 @@ bool hasNoSprite(Gid id) {
 }
 
 TEST_F(Assets, EveryCellHasItsPicturesInTheSheetsOfItsFloor) {
-    config().setGame90CengBoss(gid::DarkKnight);
+    config().setGame90CengBoss(gid::NightQueen);
     for (int floor = 1; floor <= kTopFloor; ++floor) {
         const Zone& zone = zoneOfFloor(floor);
         if (floor == zone.firstFloor) dropZoneSheets();

@@ -111,8 +111,8 @@ TEST_F(Maps, PutEveryFigureOnTheFloorWhereTheCodeExpectsIt) {
     std::map<Gid, std::vector<int>> expected{
         {gid::ShieldPrincess, {CGameTaskNotes::TaskLouCeng(quest::Scout)}},
         {gid::Gatekeeper90, {kRivalsFloor}},
-        {gid::DarkKnight, {kRivalsFloor}},
-        {gid::Doomsday, {kRivalsFloor}},
+        {gid::NightQueen, {kRivalsFloor}},
+        {gid::SunKing, {kRivalsFloor}},
         {gid::FinalBoss, {kTopFloor}}};
     for (int floor = 1; floor <= kTopFloor; ++floor) {
         if (const Gid carrier = bubbleCarrierOn(floor)) expected[carrier].push_back(floor);

@@ -146,7 +146,7 @@ bool isWall(Gid id) {
 bool isFighter(Gid id) {
     return gid::isMonster(id) || gid::isBoss(id) || id == gid::DuelPrincess ||
            gid::between(id, gid::Captor, gid::Gatekeeper90) ||
-           gid::between(id, gid::DarkKnight, gid::FinalBoss);
+           gid::between(id, gid::NightQueen, gid::FinalBoss);
 }
 
 bool isLock(Gid id) {

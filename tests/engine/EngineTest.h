@@ -5,7 +5,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Problems.h"
 #include "engine/graphics/Renderer.h"
-#include "support/TemporaryFolder.h"
+#include "harness/TemporaryFolder.h"
 #include "widgets/Ui.h"
 
 // A running, empty scene and an asset folder of the test's own.

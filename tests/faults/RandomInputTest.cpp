@@ -64,7 +64,7 @@ void run(unsigned seed, const std::vector<Save>& saves) {
     const Messages messages;
     Driver game({.frame = seed % 2 == 0 ? kShortWindow : kTallWindow, .save = folder.path(), .seed = seed});
     Monkey monkey(game, seed);
-    bot::Bot guide(game, {.rival = random() % 2 == 0 ? gid::DarkKnight : gid::Doomsday});
+    bot::Bot guide(game, {.rival = random() % 2 == 0 ? gid::NightQueen : gid::SunKing});
     try {
         for (int burst = 0; burst < kBurstsPerRun; ++burst) {
             leadOn(game, guide, monkey.below(1200));
@@ -96,7 +96,7 @@ TEST(RandomInput, LeavesAGameThatCanBeFinished) {
         Driver game({.save = folder.path()});
         Monkey monkey(game, seed);
         monkey.restarts = false;
-        bot::Bot player(game, {.rival = seed % 2 == 0 ? gid::DarkKnight : gid::Doomsday});
+        bot::Bot player(game, {.rival = seed % 2 == 0 ? gid::NightQueen : gid::SunKing});
         const auto hasEnded = [] {
             return config().isEndGameGood || config().isEndGameHide || config().isRound2;
         };

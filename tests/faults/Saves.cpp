@@ -3,8 +3,8 @@
 #include <sstream>
 
 #include "bot/Bot.h"
+#include "harness/TemporaryFolder.h"
 #include "state/CGameConfig.h"
-#include "support/TemporaryFolder.h"
 
 namespace fs = std::filesystem;
 namespace savefile = engine::savefile;

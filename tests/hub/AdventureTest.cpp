@@ -214,19 +214,19 @@ TEST_F(Adventure, OnlyOneOfTheRivalsComesHome) {
 }
 
 TEST_F(Adventure, TheTwinWhoIsBeatenOnFloor90DecidesTheEnding) {
-    for (const Gid twin : {gid::DarkKnight, gid::Doomsday}) {
+    for (const Gid twin : {gid::NightQueen, gid::SunKing}) {
         SCOPED_TRACE(twin);
         game().show([] { return std::make_unique<Scene>(); });
         config().NewGame();
         skipPreliminaries();
         becomeMighty();
-        visit(kRivalsFloor, {gid::Gatekeeper90, gid::DarkKnight, gid::Doomsday});
+        visit(kRivalsFloor, {gid::Gatekeeper90, gid::NightQueen, gid::SunKing});
         meet({gid::Gatekeeper90, twin});
         visit(kTopFloor, {gid::FinalBoss});
         meet({gid::FinalBoss});
         ASSERT_TRUE(game().waitUntil([&] { return isOpen<EndingScene>(); }));
-        EXPECT_EQ(isOpen<CGameGoodEndLayer>(), twin == gid::DarkKnight);
-        EXPECT_EQ(isOpen<CGameHideEndLayer>(), twin == gid::Doomsday);
+        EXPECT_EQ(isOpen<CGameGoodEndLayer>(), twin == gid::NightQueen);
+        EXPECT_EQ(isOpen<CGameHideEndLayer>(), twin == gid::SunKing);
     }
 }
 

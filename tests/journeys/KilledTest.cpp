@@ -192,7 +192,7 @@ TEST_F(Killed, OnTheWayToTheGoodEndingAndIntoTheSecondRound) {
 }
 
 TEST_F(Killed, OnTheWayToTheHiddenEndingWithDefeats) {
-    setOut({.rival = gid::Doomsday, .drinksPotions = false}, kTallWindow);
+    setOut({.rival = gid::SunKing, .drinksPotions = false}, kTallWindow);
     playRoundWithKills("Hidden ending");
     EXPECT_TRUE(config().isEndGameHide);
     EXPECT_GT(journal().count(bot::Fight::End::Lost), 0);

@@ -88,7 +88,7 @@ TEST_F(Journey, ReachesTheGoodEndingWithEverythingDoneAndThenFinishesTheSecondRo
 }
 
 TEST_F(Journey, ReachesTheHiddenEndingInTheTallWindow) {
-    setOut({.rival = gid::Doomsday, .attack = Attack::TimedCriticals}, kTallWindow);
+    setOut({.rival = gid::SunKing, .attack = Attack::TimedCriticals}, kTallWindow);
     for (const bool second : {false, true}) {
         if (second) beginSecondRound();
         playRound();
@@ -148,7 +148,7 @@ TEST_P(PlainPlayer, WinsEveryFightOfBothRoundsInAFairNumberOfStrikes) {
     EXPECT_GT(journal().potionsDrunk, first.potionsDrunk);
 }
 
-INSTANTIATE_TEST_SUITE_P(EitherRival, PlainPlayer, testing::Values(gid::DarkKnight, gid::Doomsday));
+INSTANTIATE_TEST_SUITE_P(EitherRival, PlainPlayer, testing::Values(gid::NightQueen, gid::SunKing));
 
 TEST_F(Balance, TheInstantWinIsOfferedAZoneOrSoBehind) {
     setOut(kPlainPlayer);

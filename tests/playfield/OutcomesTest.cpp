@@ -231,11 +231,11 @@ TEST_F(Outcomes, ABubbleGoesWhenItsQuestIsAccepted) {
 class Rivals : public FloorTest {
 protected:
     static constexpr Cell kKnight{2, 0};
-    static constexpr Cell kDoomsday{3, 0};
+    static constexpr Cell kSunKing{3, 0};
 
-    Rivals() { enter(90, {{0, gid::Gatekeeper90, gid::DarkKnight, gid::Doomsday}, {gid::StairsUpA}}); }
+    Rivals() { enter(90, {{0, gid::Gatekeeper90, gid::NightQueen, gid::SunKing}, {gid::StairsUpA}}); }
     std::vector<bool> rivalsShown() {
-        return {floor().objectAt(kKnight) != nullptr, floor().objectAt(kDoomsday) != nullptr};
+        return {floor().objectAt(kKnight) != nullptr, floor().objectAt(kSunKing) != nullptr};
     }
 };
 
@@ -252,8 +252,8 @@ TEST_F(Rivals, AppearOneByOneAndBeatingEitherOpensTheStairs) {
     }));
     EXPECT_THAT(rivalsShown(), ElementsAre(true, true));
 
-    report(kWon, gid::DarkKnight, kKnight);
-    report(kResultClosed, gid::DarkKnight, kKnight);
+    report(kWon, gid::NightQueen, kKnight);
+    report(kResultClosed, gid::NightQueen, kKnight);
     look("rival-beaten");
     EXPECT_TRUE(game().shows(eventXml().text("FlOOR90DARKNIGHT")));
     game().press("btn_confirm_l1.png");
@@ -266,10 +266,10 @@ TEST_F(Rivals, QuittingBeforeAResultIsClosedLosesNothing) {
     report(kWon, gid::Gatekeeper90, kNext);
     restart();
     EXPECT_THAT(rivalsShown(), ElementsAre(true, true));
-    report(kWon, gid::Doomsday, kDoomsday);
+    report(kWon, gid::SunKing, kSunKing);
     restart();
     EXPECT_THAT(topRow(4), testing::Each(0));
-    EXPECT_EQ(config().getGame90CengBoss(), gid::Doomsday);
+    EXPECT_EQ(config().getGame90CengBoss(), gid::SunKing);
     walkTo(0, 1);
     EXPECT_EQ(config().getMapNumber(), 91);
 }
@@ -278,8 +278,8 @@ TEST_F(Outcomes, TheFinalWinLeadsToItsEndingTenSecondsLaterWhateverIsTapped) {
     for (const auto& [rival, opponent] : {std::pair{109, 111}, {133, 110}}) {
         config().setGame90CengBoss(rival);
         enter(100, {{0, gid::FinalBoss, 22, gid::Captor}, {gid::StairsDownA}});
-        EXPECT_EQ(floor().objectAt({2, 0}) != nullptr, rival == gid::DarkKnight);
-        EXPECT_EQ(floor().objectAt({3, 0}) != nullptr, rival == gid::Doomsday);
+        EXPECT_EQ(floor().objectAt({2, 0}) != nullptr, rival == gid::NightQueen);
+        EXPECT_EQ(floor().objectAt({3, 0}) != nullptr, rival == gid::SunKing);
         report(kWon, opponent, kNext);
         look("ending-text");
         walkTo(0, 1);

@@ -152,12 +152,12 @@ TEST_F(CellRules, FightersComeBackAndTheRestStaysCleared) {
 }
 
 TEST_F(CellRules, TheBeatenRivalDecidesTheFinalOpponent) {
-    config().setGame90CengBoss(gid::DarkKnight);
+    config().setGame90CengBoss(gid::NightQueen);
     EXPECT_EQ(opponentFor(gid::FinalBoss, 100), gid::FinalBoss);
-    config().setGame90CengBoss(gid::Doomsday);
+    config().setGame90CengBoss(gid::SunKing);
     EXPECT_EQ(opponentFor(gid::FinalBoss, 100), gid::HiddenEndBoss);
-    EXPECT_EQ(opponentFor(gid::DarkKnight, 100), gid::Doomsday);
-    EXPECT_EQ(opponentFor(gid::DarkKnight, 90), gid::DarkKnight);
+    EXPECT_EQ(opponentFor(gid::NightQueen, 100), gid::SunKing);
+    EXPECT_EQ(opponentFor(gid::NightQueen, 90), gid::NightQueen);
 }
 
 using DailyRules = ScreenTest;

@@ -274,9 +274,9 @@ TEST_F(Title, ContinueAfterTheFinalFightShowsTheEndingThatWasEarned) {
     };
     continueHavingBeaten(gid::None);
     EXPECT_TRUE(isOpen<CGameBeginLayer>());
-    continueHavingBeaten(gid::DarkKnight);
+    continueHavingBeaten(gid::NightQueen);
     EXPECT_TRUE(isOpen<CGameGoodEndLayer>());
-    continueHavingBeaten(gid::Doomsday);
+    continueHavingBeaten(gid::SunKing);
     EXPECT_TRUE(isOpen<CGameHideEndLayer>());
 }
 

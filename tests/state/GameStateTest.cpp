@@ -16,7 +16,7 @@ int slimeHp() {
 // What a play-through leaves behind, of which neither a new game nor the second round keeps anything.
 void leaveTraces(CGameConfig& state) {
     state.setMapNumber(101);
-    state.setGame90CengBoss(gid::Doomsday);
+    state.setGame90CengBoss(gid::SunKing);
     state.setGameShopBuyRedGem(999);
     state.npc23Changed = state.npc24Changed = true;
     state.homeGids = {1};
@@ -34,7 +34,7 @@ void leaveTraces(CGameConfig& state) {
 
 void expectNoTraces(CGameConfig& state) {
     EXPECT_EQ(state.getMapNumber(), 0);
-    EXPECT_EQ(state.getGame90CengBoss(), gid::DarkKnight);
+    EXPECT_EQ(state.getGame90CengBoss(), gid::NightQueen);
     EXPECT_EQ(state.getGameShopBuyRedGem(), 30);
     EXPECT_FALSE(state.npc23Changed || state.npc24Changed);
     EXPECT_THAT(state.homeGids, IsEmpty());

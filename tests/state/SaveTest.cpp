@@ -61,7 +61,7 @@ void playFarIntoTheGame() {
     CGameConfig& state = config();
     state.setMapNumber(87);
     state.setcsDoorvaluekey("FL086");
-    state.setGame90CengBoss(gid::Doomsday);
+    state.setGame90CengBoss(gid::SunKing);
     state.setGameBattleOverTalk("两个 词");
     state.setGameEXP(2);
     state.setGameATTUP(0.15F);
@@ -223,7 +223,7 @@ TEST_F(Save, EveryPlainKeyIsKeptApartFromTheOthers) {
     for (const auto& [key, kind] : savedKeys()) {
         if (kind == "record" || kind == "name") continue;
         if (kind == "bool") store.setBool(key, !store.getBool(key));
-        if (kind == "int") store.setInt(key, key == "Game90CengBoss" ? gid::Doomsday : 2);
+        if (kind == "int") store.setInt(key, key == "Game90CengBoss" ? gid::SunKing : 2);
         if (kind == "float") store.setFloat(key, 0.5F);
         if (kind == "text") store.setString(key, "a " + key);
         const Snapshot expected = snapshot();

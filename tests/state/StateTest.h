@@ -7,8 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Problems.h"
 #include "engine/storage/Store.h"
+#include "harness/TemporaryFolder.h"
 #include "state/CGameConfig.h"
-#include "support/TemporaryFolder.h"
 
 // A fresh install with the small documents of data/ and a store that lives in memory.
 class StateTest : public testing::Test {

@@ -15,8 +15,8 @@
 #include <thread>
 
 #include "engine/core/Problems.h"
+#include "harness/TemporaryFolder.h"
 #include "support/FullDisk.h"
-#include "support/TemporaryFolder.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "harness/Driver.h"
+#include "harness/TemporaryFolder.h"
 #include "state/CGameConfig.h"
-#include "support/TemporaryFolder.h"
 
 inline constexpr Size kShortWindow{640, 960};
 inline constexpr Size kTallWindow{640, 1136};

@@ -17,11 +17,11 @@
 #include "combat/CGameBattleLayer.h"
 #include "engine/core/Clock.h"
 #include "engine/graphics/Renderer.h"
+#include "harness/TemporaryFolder.h"
 #include "hub/CGameHomeLayer.h"
 #include "playfield/CGamePlayLayer.h"
 #include "shell/CGameLoadingLayer.h"
 #include "state/CGameConfig.h"
-#include "support/TemporaryFolder.h"
 
 using engine::director;
 
@@ -164,7 +164,7 @@ double battleLogicP99(Driver& game, int floor) {
     for (int fight = 0; fight < 5; ++fight) {
         showMap(game, floor);
         config().hero().hp = config().hero().hpMax;
-        config().setGameMonsterGID(gid::Doomsday);
+        config().setGameMonsterGID(gid::SunKing);
         config().battleMode = BattleMode::Normal;
         const auto& battle = openModal<CGameBattleLayer>(*game.find<CGamePlayLayer>());
         for (int frame = 1; frame <= kFrames / 5; ++frame) {

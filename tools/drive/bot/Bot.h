@@ -14,7 +14,7 @@ namespace bot {
 
 // The kind of player.
 struct Style {
-    Gid rival = gid::DarkKnight;  // whom he beats on floor 90; Doomsday leads to the hidden ending
+    Gid rival = gid::NightQueen;  // whom he beats on floor 90; SunKing leads to the hidden ending
     enum class Attack { NormalHits, TimedCriticals, AlwaysCritical } attack = Attack::NormalHits;
     bool strengthens = true;
     bool drinksPotions = true;

@@ -45,7 +45,7 @@ int goldToSpend() {
 
 bool isFoe(Gid id) {
     return gid::isMonster(id) || gid::isBoss(id) || id == gid::DuelPrincess || id == gid::Captor ||
-           id == gid::Gatekeeper90 || gid::between(id, gid::DarkKnight, gid::FinalBoss);
+           id == gid::Gatekeeper90 || gid::between(id, gid::NightQueen, gid::FinalBoss);
 }
 
 bool isGround(Gid id) {

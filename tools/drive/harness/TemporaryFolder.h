@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-// A folder of the test's own, removed with everything in it when the test ends.
+// A new, empty folder, which is removed again with everything in it.
 class TemporaryFolder {
 public:
     TemporaryFolder() {
