@@ -18,6 +18,7 @@ struct Spot {
     int y = 0;
 
     Cell cell() const { return {x, y}; }
+    // NOLINTNEXTLINE(modernize-use-nullptr): the 0 is the compiler's own.
     auto operator<=>(const Spot&) const = default;
 };
 std::ostream& operator<<(std::ostream& out, const Spot& spot);

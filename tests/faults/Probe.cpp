@@ -163,7 +163,8 @@ void proveMapWorks(Driver& game) {
         return game.waitUntil([] { return is<ModalLayer>(frontScreen()); }, 1);
     };
     // A signal that a damaged save has left standing may close the screen once.
-    require(opens() || opens(), engine::format("nothing opens at %d %d", goal.x, goal.y));
+    if (opens()) return;
+    require(opens(), engine::format("nothing opens at %d %d", goal.x, goal.y));
 }
 
 }  // namespace
@@ -175,7 +176,9 @@ bool returnToMap(Driver& game) {
         if (isAtRest()) return true;
         // There is no third round: the title only leads to the last ending again.
         if (is<CGameBeginLayer>(frontScreen()) && isGameOver()) return false;
-        const Node& front = *frontScreen();
+        const Node* screen = frontScreen();
+        if (screen == nullptr) throw DriveError("nothing is on screen");
+        const Node& front = *screen;
         if (const auto* battle = dynamic_cast<const CGameBattleLayer*>(&front);
             battle && battle->awaitsTap()) {
             require(++strikes < kMostStrikes, "the fight does not end");

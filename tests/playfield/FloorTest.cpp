@@ -21,8 +21,8 @@ void FloorTest::walkTo(int column, int row) {
 }
 
 std::vector<Gid> FloorTest::topRow(int count) {
-    std::vector<Gid> row;
-    for (int x = 0; x < count; ++x) row.push_back(floor().gidOf({x, 0}));
+    std::vector<Gid> row(count);
+    for (int x = 0; x < count; ++x) row[x] = floor().gidOf({x, 0});
     return row;
 }
 

@@ -19,7 +19,7 @@ constexpr auto kTitleFontFile = "IMPACT.TTF";
 constexpr auto kTitleFontFamily = "Smiley Sans";
 
 void planCopy(const std::string& name, const fs::path& file, Outputs& outputs) {
-    const std::string bytes = readFile(file);
+    std::string bytes = readFile(file);
     outputs.add(name, Recipe::of(file.string(), "copy " + bytes, [bytes](const Words&) { return bytes; }));
 }
 
@@ -40,7 +40,7 @@ fs::path findFont(const std::string& family) {
     for (int i = 0; fonts && i < fonts->nfont; ++i) {
         FcChar8* file = nullptr;
         if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) != FcResultMatch) continue;
-        if (const fs::path path = reinterpret_cast<const char*>(file); path.extension() == ".ttf") {
+        if (fs::path path = reinterpret_cast<const char*>(file); path.extension() == ".ttf") {
             return path;
         }
     }

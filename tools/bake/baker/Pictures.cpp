@@ -111,8 +111,10 @@ Box placeInCell(const Grid& grid, int number, Size picture) {
         std::min({1.0, double(cellWidth) / picture.width, double(cellHeight) / picture.height});
     const double width = picture.width * scale;
     const double height = picture.height * scale;
-    return {(number - 1) % grid.columns * cellWidth + std::floor((cellWidth - width) / 2),
-            (number - 1) / grid.columns * cellHeight + std::floor((cellHeight - height) / 2), width, height};
+    const int column = (number - 1) % grid.columns;
+    const int row = (number - 1) / grid.columns;
+    return {column * cellWidth + std::floor((cellWidth - width) / 2),
+            row * cellHeight + std::floor((cellHeight - height) / 2), width, height};
 }
 
 RecipePtr gridRecipe(const Grid& grid, const Recipes& pictures) {
