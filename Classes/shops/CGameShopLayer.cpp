@@ -1,6 +1,5 @@
 #include "shops/CGameShopLayer.h"
 
-#include "hub/CGameTransferLayer.h"
 #include "playfield/MapLayer.h"
 #include "shell/CGamePromptDialogBoxLayer.h"
 #include "shops/Rewards.h"
@@ -136,12 +135,6 @@ void CGameShopLayer::menuCloseCallback() {
 void CGameShopLayer::CloseShop() {
     lowerGuard();
     close();
-}
-
-void CGameShopLayer::menuTransferCallback() {
-    if (panel_ != nullptr) panel_->setVisible(false);
-    config().setGameShopTransfer(true);
-    setGameTransferLayer(&openModal<CGameTransferLayer>(*this));
 }
 
 void CGameShopLayer::TurnPromptDialogBox(int code, int z) {

@@ -1,9 +1,8 @@
-// The timed rewards: their popups, the countdown, and paying to skip it.
+// The timed rewards: their popups and the countdown.
 #include "shell/NoticePanel.h"
 #include "shops/CGameShopLayer.h"
 #include "shops/Rewards.h"
 #include "shops/ShopRules.h"
-#include "widgets/BoxCodes.h"
 #include "widgets/CGameAudio.h"
 #include "widgets/DialogueBoxes.h"
 #include "widgets/DigitFonts.h"
@@ -31,14 +30,6 @@ DigitLabel& ShowTimeNumber(int seconds, Vec2 right, Node& parent, int tag) {
     DigitLabel& label = addDigits(parent, countdownText(seconds), digit_font::Time, right, 0, tag);
     label.setAnchor({1, 0});
     return label;
-}
-
-void markAwaitedRewardReady() {
-    timerRecord(config().getGameShopTimeTypeNumber()).ready = true;
-}
-
-int secondsLeft() {
-    return secondsUntilReady(config().getGameShopTimeTypeNumber());
 }
 
 }  // namespace
@@ -92,7 +83,7 @@ void CGameShopLayer::ShopShowTime(const TimedReward& reward, float textX) {
     Sprite& popup = addRewardPopup(reward.picture, TagCountdownPopup);
     ShowLabel(FindXMLNoPicTimeMessage(princessRecord()), {textX, 190}, {276, 50}, 26, popup, TagText);
     ShowLabel(FindXMLTimeMessage(), {textX, 146}, {276, 50}, 26, popup, TagText);
-    shownSeconds_ = std::max(secondsLeft(), 0);
+    shownSeconds_ = std::max(secondsUntilReady(awaitedTimer()), 0);
     countdown_ = &ShowTimeNumber(shownSeconds_, {426, 160}, popup, TagTime);
 }
 
@@ -105,32 +96,13 @@ void CGameShopLayer::ShopShowNoPicTime(const TimedReward& reward) {
 // False if it has closed the screen.
 bool CGameShopLayer::stepCountdown() {
     if (countdown_ == nullptr) return true;
-    const int seconds = secondsLeft();
+    const int seconds = secondsUntilReady(awaitedTimer());
     if (seconds < 0) {
-        markAwaitedRewardReady();
+        timerRecord(awaitedTimer()).ready = true;
         CloseShop();
         return false;
     }
     if (seconds != shownSeconds_) countdown_->setText(countdownText(seconds));
     shownSeconds_ = seconds;
     return true;
-}
-
-void CGameShopLayer::menuSpeedUpCallback() {
-    TurnPromptDialogBox(box_code::SpeedUp);
-}
-
-// False if it has closed the screen.
-bool CGameShopLayer::stepSpeedUp() {
-    if (!config().getGameShopSpeedUpUse()) return true;
-    config().setGameShopSpeedUpUse(false);
-    const int price = speedUpPrice(secondsLeft(), eventXml().number("COINPERHOUR"));
-    if (heroRecord().gold < price) {
-        TurnPromptDialogBox(box_code::NotEnoughGold);
-        return true;
-    }
-    markAwaitedRewardReady();
-    heroRecord().gold -= price;
-    CloseShop();
-    return false;
 }

@@ -24,6 +24,11 @@ inline SGameTime& timerRecord(int timer) {
     return *config().getGameShopPrincessTimes(timer);
 }
 
+// The timer whose countdown is, or was last, shown.
+inline int awaitedTimer() {
+    return config().getGameShopTimeTypeNumber();
+}
+
 // Gives the reward to the hero and starts its cooldown. It does not save.
 void claimReward(const TimedReward& reward);
 
