@@ -189,10 +189,33 @@ TEST_F(FightTest, InstantWinKeepsTapsFromTheFloorAndLeavesTheTutorial) {
     game().press(kOk);
     EXPECT_FALSE(monsterStands());
 
-    EXPECT_FALSE(saved().getGameBattleYinDao());
-    EXPECT_EQ(heroRecord().hp, 100);
-    EXPECT_EQ(heroRecord().gold, 61);
-    EXPECT_EQ(heroRecord().battlesWon, 1);
+    CGameConfig& state = saved();
+    EXPECT_FALSE(state.getGameBattleYinDao());
+    const SGameRole& hero = state.hero();
+    EXPECT_EQ(hero.hp, 100);
+    EXPECT_EQ(hero.exp, 7);
+    EXPECT_EQ(hero.gold, 61);
+    EXPECT_EQ(hero.battlesWon, 1);
+}
+
+// 7 × 1.5 and 11 × 2, each cut to a whole number, in the popup and in the save.
+TEST_F(FightTest, RewardsFollowTheRunningMultipliers) {
+    prepare(30);
+    heroRecord().exp = 3;
+    enterFloorWith(kPlain);
+    config().buff = daily_buff::Exp;
+    config().buffTS = static_cast<int>(engine::clock::seconds());
+    config().setGameGOLD(2);
+    game().step();
+    ASSERT_FLOAT_EQ(config().getGameEXP(), 1.5F);
+    attack(kInstant);
+    waitFor(kOk);
+    EXPECT_TRUE(game().shows(":10") && game().shows(":22"));
+    game().press(kOk);
+
+    const SGameRole& hero = saved().hero();
+    EXPECT_EQ(hero.exp, 13);
+    EXPECT_EQ(hero.gold, 72);
 }
 
 TEST_F(FightTest, VideoPaysOnceAndOnlyWhenAskedFor) {
@@ -257,10 +280,11 @@ TEST_F(FightTest, DefeatWithoutACrossLeadsHome) {
     game().waitForFade();
     EXPECT_NE(game().find<CGameHomeLayer>(), nullptr);
     EXPECT_TRUE(engine::audio().isMusicPlaying());
-    EXPECT_EQ(saved().getMapNumber(), kHubFloor);
-    EXPECT_EQ(heroRecord().hp, 100);
-    EXPECT_EQ(heroRecord().gold, 50);
-    EXPECT_EQ(heroRecord().battlesWon, 0);
+    CGameConfig& state = saved();
+    EXPECT_EQ(state.getMapNumber(), kHubFloor);
+    EXPECT_EQ(state.hero().hp, 100);
+    EXPECT_EQ(state.hero().gold, 50);
+    EXPECT_EQ(state.hero().battlesWon, 0);
 }
 
 TEST_F(FightTest, CrossRevivesBesideTheLivingMonster) {
