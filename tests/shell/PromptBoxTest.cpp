@@ -1,4 +1,5 @@
 #include "ShellTest.h"
+#include "combat/CGameBagLayer.h"
 #include "shell/CGamePromptDialogBoxLayer.h"
 
 using testing::ElementsAre;
@@ -153,7 +154,13 @@ TEST_F(PromptBox, YesRaisesTheFlagOfItsCodeAndNoDoesNot) {
 }
 
 TEST_F(PromptBox, AStackEmptiedEarlierDoesNotCloseIt) {
-    config().setGameBloodEmpty(true);
+    heroRecord().hp = 10;
+    heroRecord().items = {{gid::SmallPotion, 1}};
+    game().open<CGameBagLayer>();
+    game().press(smallPicture(gid::SmallPotion));
+    game().press("btn_packuse1.png");
+    game().press(kClose);
+    ASSERT_TRUE(config().getGameBloodEmpty());
     open(gid::YellowDoor);
     game().wait(0.5);
     ASSERT_TRUE(isUp());
