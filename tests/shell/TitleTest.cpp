@@ -309,6 +309,7 @@ TEST_F(Title, ARestartAsksAndKeepsOnlyGoldAndWholeFactors) {
         game().press(button);
         EXPECT_EQ(game().shows(eventXml().text("RESTART")), button == kRestart);
         game().press(kNo);
+        EXPECT_EQ(config().backKeyOwner, KeyOwner::Title) << "the title's back key works again";
         EXPECT_EQ(config().getMapNumber(), 42);
         EXPECT_EQ(config().getGameBlueKeyNumber(), 0);
 
