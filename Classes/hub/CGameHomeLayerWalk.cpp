@@ -33,6 +33,11 @@ void CGameHomeLayer::ccTouchEnded(const Touch& touch) {
     if (at.x < 0 || at.y < 0) return;
 
     const Gid id = gidOf(cell);
+    // A hero who stood on the gate while the door keeper opened it goes up when it is tapped.
+    if (id == gid::HubExit && cell == hero->cell() && hero->isStanding()) {
+        MapturnUp();
+        if (engine::director().isChangingScene()) return;
+    }
     if (!isRepeat) {
         AStarLine(cell);
         if (id != gid::None) TurnShop(id);

@@ -90,6 +90,26 @@ TEST_F(Home, TheDoorKeeperOpensTheGateOnceAndKeepsShopAfterwards) {
     EXPECT_EQ(bagCount(gid::Cross), 3);
 }
 
+TEST_F(Home, AHeroWhoWaitedOnTheGateGoesUpWhenItIsTappedOnceItIsOpen) {
+    heroRecord().items.clear();
+    enter();
+    tapOn(gid::HubExit);
+    finishWalk();
+    tapOn(gid::HubExit);
+    game().wait(1);
+    EXPECT_FALSE(engine::director().isChangingScene());
+
+    tapOn(gid::DoorKeeper);  // she stands beside the gate, so the hero does not move
+    game().wait(1);
+    while (isOpen<CGameTalkLayer>()) {
+        game().tap({40, 60});
+        game().wait(0.5);
+    }
+    ASSERT_EQ(heroCell(), cellOf(gid::HubExit));
+    tapOn(gid::HubExit);
+    EXPECT_TRUE(game().waitUntil([&] { return isOpen<CGameFloorIntroduceLayer>(); }));
+}
+
 TEST_F(Home, TheDoorKeeperAddsOnlyOneCrossToThoseCarried) {
     heroRecord().items = {{gid::Cross, 5}};
     enter();
