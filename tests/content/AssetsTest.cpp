@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <regex>
+#include <set>
 
 #include "World.h"
 #include "engine/audio/Audio.h"
@@ -87,8 +88,15 @@ TEST_F(Assets, BothPictureTablesAndAllAnimationsResolve) {
     for (const std::string& name : animationNames()) {
         if (name.empty()) continue;
         const engine::AnimationPtr animation = engine::animationCache().animation(name);
-        EXPECT_TRUE(animation && !animation->frames.empty() && animation->delay > 0)
+        ASSERT_TRUE(animation && !animation->frames.empty() && animation->delay > 0)
             << name << " in walk.xml";
+        // A sheet keeps one copy of identical frames, so two poses that look alike share a place.
+        std::set<std::pair<const engine::Texture*, std::pair<float, float>>> poses;
+        for (const engine::FramePtr& frame : animation->frames) {
+            if (frame->name == smallPicture(gid::EmptyIcon)) continue;
+            poses.insert({frame->texture.get(), {frame->source.origin.x, frame->source.origin.y}});
+        }
+        EXPECT_GE(poses.size(), 2u) << name << " does not move";
     }
 }
 
