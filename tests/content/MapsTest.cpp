@@ -4,6 +4,7 @@
 #include <map>
 
 #include "World.h"
+#include "engine/xml/Xml.h"
 #include "hub/CGameTaskNotes.h"
 #include "hub/Quests.h"
 #include "playfield/CellRules.h"
@@ -164,6 +165,22 @@ TEST_F(Maps, UseNoLayoutTwiceMirroredOrNot) {
         for (const bool flipX : {false, true}) {
             for (const bool flipY : {false, true}) earlier.emplace_back(floor, outline(floor, flipX, flipY));
         }
+    }
+}
+
+// The next designer reads in Tiled what a floor is for. The game itself never reads it.
+TEST_F(Maps, StateTheIdeaThatTheyAreBuiltAround) {
+    for (int floor = kHubFloor; floor <= kTopFloor; ++floor) {
+        TiXmlDocument document;
+        ASSERT_TRUE(engine::loadXml(config().getGameMapStructs(floor)->tmx, document)) << "floor " << floor;
+        std::string_view idea;
+        for (const auto* properties : engine::childElements(document.RootElement(), "properties")) {
+            for (const auto* property : engine::childElements(properties, "property")) {
+                if (engine::attributeOf(*property, "name") == "idea")
+                    idea = engine::attributeOf(*property, "value");
+            }
+        }
+        EXPECT_FALSE(idea.empty()) << "floor " << floor << " has no property idea";
     }
 }
 
