@@ -150,13 +150,18 @@ TEST_F(Quest, TheLogListsFourQuestsButChecksThemAll) {
     EXPECT_FALSE(isOpen<CGameTaskNotes>());
 }
 
-TEST_F(Quest, TheLogPassesOverTheRivalWhoLostOut) {
+TEST_F(Quest, TheLogPassesOverTheRivalsWhoLostOut) {
     questOver(quest_over::Rivals) = true;
-    openLog({quest::Rival6, 15}, 1);
-    look("log-one");
-    EXPECT_TRUE(logShows(15, "MISSIONNAME"));
-    EXPECT_FALSE(logShows(quest::Rival6, "MISSIONNAME"));
-    EXPECT_TRUE(questRecord(quest::Rival6).accepted);
+    for (const int rival : {quest::Rival6, quest::Rival9, quest::Rival21}) {
+        SCOPED_TRACE(rival);
+        openLog({rival, 15}, 1);
+        look("log-one");
+        EXPECT_TRUE(logShows(15, "MISSIONNAME"));
+        EXPECT_FALSE(logShows(rival, "MISSIONNAME"));
+        EXPECT_TRUE(questRecord(rival).accepted);
+        game().press(kClose);
+        questRecord(rival).accepted = false;
+    }
 }
 
 TEST_F(Quest, AnEmptyLogSaysSo) {
