@@ -46,6 +46,7 @@ TEST_F(PanelsTest, TrainingIsPaidWhenDrawnAndKeptWithinItsCaps) {
 TEST(TrainingChangeTest, RunsFromTheLossToJustBelowTheGain) {
     EXPECT_EQ(trainingChange(7, 5, 2), -2);
     EXPECT_EQ(trainingChange(6, 5, 2), 4);
+    EXPECT_EQ(trainingChange(6, 2, -2), 0);
     EXPECT_EQ(trainingChange(6, 1, -4), 0);
 }
 
