@@ -63,6 +63,9 @@ TEST(PathFinder, BreaksTiesTheSameWayEveryTime) {
         {{"00000", "00100", "00100", "00100", "00000"}, {0, 2}, {4, 2}, "RUURRRDD"},
         {{"000000", "001110", "000010", "000010", "001110", "000000"}, {0, 2}, {5, 3}, "RDDDRRRRUU"},
         {{"00000", "00000", "01110", "00000"}, {2, 0}, {2, 3}, "DLLDDRR"},
+        // A sinking root stops only above a strictly smaller rank, and the left child wins a tie.
+        {{"0000", "0100", "0000"}, {2, 1}, {0, 1}, "ULLD"},
+        {{"0000", "0100", "0010", "0000", "0000"}, {0, 3}, {2, 0}, "RRRUULU"},
     };
     for (const Case& search : cases) {
         const Path path = pathOn(search.rows, search.start, search.target);
