@@ -1,3 +1,5 @@
+#include <set>
+
 #include "EngineTest.h"
 #include "engine/graphics/Caches.h"
 #include "engine/map/TileMap.h"
@@ -47,6 +49,29 @@ TEST_F(AssetTest, FramesOutliveTheirSheetAndAPurgeDropsOnlyUnusedTextures) {
 
     frameCache().addSheet("s.plist");
     EXPECT_EQ(frameCache().frame("f.png")->texture, sprite.frame()->texture);
+    EXPECT_THAT(engine::problems::all(), testing::IsEmpty());
+}
+
+TEST_F(AssetTest, AnAnimationPlaysOnWhenEveryCacheHasDroppedIt) {
+    writePicture("s.png", {40, 20});
+    assets.write("s.plist", sheet("{{0,0},{20,20}}"));
+    frameCache().addSheet("s.plist");
+    const auto red = frameCache().frame("f.png");
+    assets.write("s.plist", sheet("{{20,0},{20,20}}"));
+    frameCache().removeSheet("s.plist");
+    frameCache().addSheet("s.plist");
+    engine::animationCache().add("blink", {{red, frameCache().frame("f.png")}, 0.1F});
+
+    auto& sprite = scene().addChild(Sprite::fromFrame("f.png"));
+    sprite.setPosition({10, 10});
+    sprite.runAction(act::forever(act::animate(engine::animationCache().animation("blink"))));
+    engine::animationCache().clear();
+    frameCache().removeSheet("s.plist");
+    textureCache().removeUnused();
+    textureCache().remove("s.png");
+    std::set<unsigned> shown;
+    for (int tenth = 0; tenth < 4; ++tenth) run(6), shown.insert(colorAt(5, 5));
+    EXPECT_THAT(shown, ElementsAre(0x0000FF, 0xFF0000));
     EXPECT_THAT(engine::problems::all(), testing::IsEmpty());
 }
 

@@ -1,3 +1,6 @@
+#include <array>
+#include <functional>
+
 #include "EngineTest.h"
 #include "engine/core/Notifications.h"
 #include "engine/scene/ProgressBar.h"
@@ -5,6 +8,7 @@
 using engine::director;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -19,13 +23,17 @@ struct Probe : Layer {
     void first() { note("first"); }
     void second(float) { note("second"); }
     void leave() { parent()->removeFromParent(), note("left"); }
-    bool ccTouchBegan(const Touch&) override { return note("touch"), true; }
+    bool ccTouchBegan(const Touch&) override { return note("touch"), called(), true; }
     void ccTouchEnded(const Touch&) override { note("lift"); }
-    void keyBackClicked() override { note("back"); }
+    void keyBackClicked() override { note("back"), called(); }
+    void called() {
+        if (whenCalled) whenCalled();
+    }
     using Layer::swallowTouches;
 
     std::string name;
     std::vector<std::string>& events;
+    std::function<void()> whenCalled;
 };
 
 struct SceneTest : EngineTest {
@@ -241,6 +249,35 @@ TEST_F(SceneTest, InputThatComesFasterThanTheFramesIsSpreadOverThem) {
     director().replaceScene(std::move(next));
     run(2);
     EXPECT_THAT(taken(), ElementsAre("layer exit", "layer freed", "new enter"));
+}
+
+TEST_F(SceneTest, AHandlerMayDropItselfAndOthersWhileInputIsBeingDelivered) {
+    std::array<Probe*, 3> layers{};
+    for (const char* name : {"a", "b", "c"}) {
+        Probe& layer = probe(scene(), name);
+        layer.setTouchEnabled(true);
+        layer.setKeypadEnabled(true);
+        layers[std::size_t(name[0] - 'a')] = &layer;
+    }
+    auto& [a, b, c] = layers;
+    c->whenCalled = [&] { b->removeFromParent(), c->removeFromParent(); };
+    director().touch(engine::TouchPhase::Began, {1, 1});
+    director().touch(engine::TouchPhase::Ended, {1, 1});
+    EXPECT_THAT(taken(), ElementsAre("c touch", "b exit", "c exit", "a touch", "a lift"));
+    run(1);
+    EXPECT_THAT(taken(), UnorderedElementsAre("c freed", "b freed"));
+
+    Probe& d = probe(scene(), "d");
+    d.setKeypadEnabled(true);
+    a->whenCalled = [&] {
+        d.setKeypadEnabled(false);
+        scene().addChild(make<Probe>("e", events)).setKeypadEnabled(true);
+    };
+    director().pressKey(engine::Key::Back);
+    run(1);
+    a->whenCalled = nullptr;
+    director().pressKey(engine::Key::Back);
+    EXPECT_THAT(taken(), ElementsAre("a back", "e enter", "a back", "e back"));
 }
 
 TEST_F(SceneTest, AnObserverMayDropAnotherWhileBeingNotified) {
