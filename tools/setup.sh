@@ -6,7 +6,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # One line per purpose: "why: package...".
 play_needs=(
     "to compile the game: g++ cmake ninja-build pkg-config"
-    "for the window, pictures, text and sound: libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev"
+    "for the window, pictures, text and sound: libsdl2-dev libx11-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev"
     "to read the maps and keep the save: libtinyxml-dev zlib1g-dev libsqlite3-dev"
     "for Chinese text: libfontconfig-dev fonts-noto-cjk fonts-smiley-sans"
     "to draw the pictures from their sources: librsvg2-dev libcairo2-dev libpng-dev libjpeg-dev"

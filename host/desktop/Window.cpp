@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "MessagePage.h"
+#include "WindowShape.h"
 #include "engine/app/Director.h"
 
 using engine::Rect;
@@ -64,6 +65,7 @@ Window::Window(std::optional<Size> size) {
     if (window_) renderer_ = engine::Renderer::forWindow(window_.get());
     if (!renderer_) throw std::runtime_error(std::string("cannot open a window (") + SDL_GetError() + ")");
     SDL_SetWindowMinimumSize(window_.get(), kSmallestSide, kSmallestSide);
+    keepShape(window_.get(), static_cast<int>(shape_.width), static_cast<int>(shape_.height));
     SDL_StopTextInput();  // or an input method would take the keys
 }
 

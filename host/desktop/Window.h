@@ -8,7 +8,8 @@
 
 #include "engine/graphics/Renderer.h"
 
-// The game's window. The picture keeps its shape when the window is resized, between black bars.
+// The game's window. It keeps its shape when it is resized where the window manager can be asked to, and the
+// picture keeps its own between black bars where it cannot, or when the window is maximised.
 class Window {
 public:
     // Without a size, a portrait window that fits the screen. Throws if there is no display.
