@@ -33,9 +33,10 @@ void CGameHomeLayer::ccTouchEnded(const Touch& touch) {
     if (at.x < 0 || at.y < 0) return;
 
     const Gid id = gidOf(cell);
-    // A hero who stood on the gate while the door keeper opened it goes up when it is tapped.
-    if (id == gid::HubExit && cell == hero->cell() && hero->isStanding()) {
-        MapturnUp();
+    // A tap on the cell the hero stands on is an arrival there: one who waited on the gate while the door
+    // keeper opened it goes up.
+    if (cell == hero->cell() && hero->isStanding()) {
+        SpecialGird();
         if (engine::director().isChangingScene()) return;
     }
     if (!isRepeat) {

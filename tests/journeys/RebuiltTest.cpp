@@ -49,8 +49,10 @@ TEST_F(Journey, EveryFloorIsBuiltAgainAsTheHeroLeftIt) {
     while (!hasReachedEnding() && !HasFailure()) {
         player().act();
         const CGamePlayLayer* floor = floorAtRest();
-        if (floor == nullptr || cellsCleared() == checked) continue;
-        checked = cellsCleared();
+        if (floor == nullptr) continue;
+        const std::size_t cleared = cellsCleared();
+        if (cleared == checked) continue;
+        checked = cleared;
         const int number = floor->floor();
         for (const Vec2 cell : config().getGameMapStructs(number)->removed) {
             kinds.insert(player().tower().drawn(number).at(asCell(cell)));
