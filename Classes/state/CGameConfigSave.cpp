@@ -70,10 +70,13 @@ public:
 
     void wholeNumber(std::string_view key, float field) { value(key, static_cast<int>(field)); }
 
+    // A text whose last value lacks its space was read whole all the same.
     void record(std::string_view key, const auto& field) {
         save_text::Writer writer;
         walk(writer, field);
-        value(key, writer.text());
+        const std::string& text = writer.text();
+        const std::string stored = store().getString(key, text);
+        allTaken_ &= stored == text || (!text.empty() && stored + ' ' == text);
     }
 
     void trace(const char* /*line*/) {}

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <random>
+#include <set>
 #include <sstream>
 
 #include "Messages.h"
@@ -76,6 +77,37 @@ TEST(DamagedSave, ValuesThatMakeNoSenseAreToldOfAndTheFileIsKept) {
         Launch launch(damaged);
         launch.playOn(1);
         launch.expectToldAndKept();
+    }
+}
+
+TEST(DamagedSave, ARecordThatLacksOnlyItsLastSpaceIsReadWholeAndSilently) {
+    const std::set<std::string> records{
+        "GameRoleStruct",       "GameRoleJianUp",   "GameRoleDunUp", "GameShopPrincess",
+        "GameShopPrincessTime", "GameTaskPrincess", "bGameTaskOver", "HomeGID"};
+    const auto isRecord = [&](const std::string& key) {
+        return records.contains(key) || key.starts_with("GameMapStruct");
+    };
+    Save sound = saveOnFloor(5);
+    sound["HomeGID"] = "2 4 ";
+    Save cut = sound;
+    for (auto& [key, value] : cut) {
+        if (isRecord(key)) std::get<std::string>(value).pop_back();
+    }
+
+    Launch launch(cut);
+    {
+        Driver game({.save = launch.folder.path()});
+        proveGameIsAlive(game);
+        EXPECT_THAT(config().homeGids, ElementsAre(2, 4));
+        config().SaveConfig();
+    }
+    EXPECT_THAT(launch.messages.told, IsEmpty());
+    EXPECT_FALSE(fs::exists(launch.folder.path() / kKeptName));
+    const Save saved = readSave(launch.folder.path());
+    for (const auto& [key, value] : sound) {
+        if (isRecord(key)) {
+            EXPECT_EQ(saved.at(key), value) << key;
+        }
     }
 }
 
