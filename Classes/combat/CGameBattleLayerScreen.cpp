@@ -75,7 +75,7 @@ void CGameBattleLayer::addEnemyPanel() {
     Sprite& plate = addPicture(*enemyPanel_, "battle_enemynamebg.png", {});
     plate.setPosition(Vec2{0, enemyPanel_->height()} + plate.size().centre());
     addLabel(plate, monster_.name,
-             {.size = 30, .box = {120, 34}, .align = Align::Centre, .vAlign = VAlign::Centre}, {18, 0}, 0,
+             {.size = 27, .box = {120, 34}, .align = Align::Centre, .vAlign = VAlign::Centre}, {18, 0}, 0,
              TagMonsterName);
     UpdateHPLabel(Side::Monster);
 }
