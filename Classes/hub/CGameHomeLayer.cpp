@@ -156,7 +156,7 @@ void CGameHomeLayer::beginRevive() {
     const Size size = reviveOverlay->size();
     reviveCount = config().getGameReviveNumber();
     ShowNumber(*reviveOverlay, reviveCount, size.centre(), {}, 60);
-    ShowLabel(eventXml().text("RELIFE"), size.centre() + Vec2{0, tiledMap->height() / 4}, *reviveOverlay);
+    ShowLabel(eventXml().text("RELIFE"), {size.width / 2, size.height * 3 / 4}, *reviveOverlay);
     addWakingHero(*reviveOverlay);
     schedule<&CGameHomeLayer::HomeReviveupdate>(1);
 }

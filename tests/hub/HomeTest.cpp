@@ -254,6 +254,8 @@ TEST_F(Home, TheReviveCountsDownAndShutsTapsOut) {
             const Node* words = game().find(eventXml().text("RELIFE"));
             ASSERT_NE(words, nullptr);
             EXPECT_EQ(words->parent()->childByTag(703)->content(), count);
+            // At three quarters of the court's picture, which is as tall as the tallest window.
+            EXPECT_FLOAT_EQ(words->boundsInWorld().centre().y - window.height / 2, 1136.0F / 4);
             EXPECT_FALSE(hub().walker().isVisible());
             look(std::string("revive-") + count);
             game().wait(1);
