@@ -29,6 +29,10 @@ void CGameNineteenTalkLayer::ccTouchEnded(const Touch& /*touch*/) {
     showLine();
 }
 
+bool CGameNineteenTalkLayer::speaksFromTheRight(int line) {
+    return std::ranges::count(kLinesFromTheRight, line) > 0;
+}
+
 void CGameNineteenTalkLayer::FindXMLContent(int line) {
     if (const Record tell = eventXml().child("CHOICEINTHELIFE").record("TELL", line)) {
         speaker_ = tell.attribute("NAME");
@@ -38,11 +42,10 @@ void CGameNineteenTalkLayer::FindXMLContent(int line) {
 
 void CGameNineteenTalkLayer::showLine() {
     FindXMLContent(line_);
-    const bool fromTheRight = std::ranges::count(kLinesFromTheRight, line_) > 0;
     removeChildByTag(dialogue_tag::Panel);
     addTalkBox(*this, speaker_, text_,
                {.speakerSize = 30,
                 .textSize = line_ == 0 ? 26.0F : 28.0F,
                 .speakerColor = {0, 143, 206},
-                .speakerAlign = fromTheRight ? Align::Right : Align::Left});
+                .speakerAlign = speaksFromTheRight(line_) ? Align::Right : Align::Left});
 }

@@ -11,6 +11,9 @@ public:
     void init() override;
     void ccTouchEnded(const Touch& touch) override;
 
+    // Whose name is lettered on the right of the box, and who stands on the right of the floor.
+    static bool speaksFromTheRight(int line);
+
 private:
     // A line that the document lacks leaves the previous one.
     void FindXMLContent(int line);

@@ -5,6 +5,7 @@
 
 #include "World.h"
 #include "engine/xml/Xml.h"
+#include "hub/CGameNineteenTalkLayer.h"
 #include "hub/CGameTaskNotes.h"
 #include "hub/Quests.h"
 #include "playfield/CellRules.h"
@@ -129,6 +130,20 @@ TEST_F(Maps, PutEveryFigureOnTheFloorWhereTheCodeExpectsIt) {
         return meetingWith(gid::Merchant, spot.floor).kind == Meeting::Quest;
     };
     EXPECT_EQ(std::ranges::count_if(world.find(gid::Merchant), sells), 1) << "101 has no stall on floor 15";
+}
+
+TEST_F(Maps, StandEachRivalOfFloor90OnTheSideWhereHerNameIsLettered) {
+    int lines = 0;
+    for (const Record& tell : eventXml().child("CHOICEINTHELIFE").all("TELL")) {
+        for (const Gid rival : {gid::NightQueen, gid::SunKing}) {
+            if (tell.attribute("NAME") != monsterXml().child("Monster").npc(rival).text("NAME")) continue;
+            const Spot spot = world.find(kRivalsFloor, rival).at(0);
+            EXPECT_EQ(spot.x >= kMapColumns / 2, CGameNineteenTalkLayer::speaksFromTheRight(tell.id()))
+                << "line " << tell.id() << " of figure " << rival;
+            ++lines;
+        }
+    }
+    EXPECT_GE(lines, 10);
 }
 
 TEST_F(Maps, UseEveryMechanicAndEveryMonster) {
