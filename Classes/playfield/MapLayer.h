@@ -66,6 +66,9 @@ protected:
     void loadMap(int floor);
     void addTargetMarker(int z);
 
+    // Where the touch lands on the map. It is read in the holder's own space, so a tap follows the map
+    // wherever a floor or the hub draws it.
+    Vec2 mapPositionOfTouch(const Touch& touch) const { return background->worldToLocal(touch.location); }
     // Plays the marker on a tapped cell; on a blocked one, with the sound of a refusal.
     void showTarget(Cell cell, bool blocked);
     void showPrompt(int boxCode, int z = kScreenZ);

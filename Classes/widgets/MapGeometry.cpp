@@ -7,10 +7,6 @@
 
 namespace {
 
-// The maps are laid out for this area, centred in the window, and stand a little above its bottom.
-constexpr Size kDesignArea{640, 960};
-constexpr Vec2 kMapCorner{0, 26};
-
 constexpr std::string_view kNoStaircase = " ";
 
 }  // namespace
@@ -24,10 +20,6 @@ Vec2 PositionFortileCoord(const TileMap& map, Cell cell) {
     const Size tile = map.tileSize();
     const Vec2 at = asPoint(cell);
     return {at.x * tile.width, map.height() - (at.y + 1) * tile.height};
-}
-
-Vec2 mapPositionOfTouch(const Touch& touch) {
-    return touch.location - (winCentre() - kDesignArea.centre() + kMapCorner);
 }
 
 const engine::MapObject* RoleMapBegin(const std::vector<engine::MapObject>& objects) {

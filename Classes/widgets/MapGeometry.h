@@ -18,8 +18,6 @@ Vec2 PositionFortileCoord(const TileMap& map, Cell cell);
 constexpr Vec2 setCoordinate(Vec2 corner) {
     return corner + Vec2{40, 0};
 }
-// Where a touch lands on the map of the hub or of a floor.
-Vec2 mapPositionOfTouch(const Touch& touch);
 
 // The spawn object of the staircase that the hero came by, else the last one; null if there is none.
 const engine::MapObject* RoleMapBegin(const std::vector<engine::MapObject>& objects);

@@ -11,6 +11,7 @@
 #include "shell/CGameStopLayer.h"
 #include "shell/PopUpBox.h"
 #include "state/Hero.h"
+#include "widgets/Figures.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -20,21 +21,62 @@ namespace {
 constexpr const char* kOk = "btn_confirm_l1.png";
 constexpr const char* kRefusal = "clockjiguan.wav";
 
+// Cells along every edge of a map and one inside it. On a floor of the short window the quest log's
+// button covers the top of the last two cells of row 0. On the hub, the cells are free ones below the
+// walls of its top rows, where no princess stands.
+struct TappedMap {
+    int floor;
+    std::vector<Cell> cells;
+};
+
+std::vector<TappedMap> mapsOfEveryZoneAndTheHub() {
+    const std::vector<Cell> floorCells{{0, 9}, {7, 9}, {0, 0}, {5, 0}, {3, 4}};
+    std::vector<TappedMap> maps{{kHubFloor, {{0, 3}, {7, 3}, {3, 11}, {7, 10}, {4, 8}}}};
+    for (int number = 5; number < kTopFloor; number += kFloorsPerZone) maps.push_back({number, floorCells});
+    return maps;
+}
+
 }  // namespace
 
 using Walking = FloorTest;
 
-TEST_F(Walking, ATapLandsOnTheCellDrawnUnderItInEveryZoneAndWindow) {
+TEST_F(Walking, ATapTwoUnitsInsideACellsEdgeChoosesThatCellInEveryZoneTheHubAndBothWindows) {
+    const std::array nearEdges{Vec2{-38, 0}, Vec2{38, 0}, Vec2{0, -38}, Vec2{0, 38}};
     for (const Size window : {kShortWindow, kTallWindow}) {
         start(window);
-        for (int number = 5; number < kTopFloor; number += kFloorsPerZone) {
-            enter(number, {{0}});
-            for (const Cell cell : {Cell{0, 9}, Cell{7, 9}, Cell{3, 1}}) {
-                for (const Vec2 nearEdge : {Vec2{-35, -35}, Vec2{35, 35}}) {
-                    game().tap(game().cellCentre(cell.x, cell.y) + nearEdge);
-                    EXPECT_EQ(asCell(config().getGameTouchPoint()), cell) << number << ' ' << window.height;
+        for (const auto& [number, cells] : mapsOfEveryZoneAndTheHub()) {
+            if (number == kHubFloor) {
+                config().setMapNumber(kHubFloor);
+                game().show(CGameHomeLayer::scene);
+            } else {
+                enter(number, {{0}});
+            }
+            const MapLayer& map = *game().find<MapLayer>();
+            const Node& marker = *map.walker().parent()->childByTag(map_tag::TagTargetMarker);
+            // Each tap goes to another cell than the one before, so that one which chose nothing fails too.
+            for (const Vec2 nearEdge : nearEdges) {
+                for (const Cell cell : cells) {
+                    ASSERT_FALSE(gid::between(map.gidOf(cell), gid::FirstPrincess, gid::RivalPrincess21))
+                        << "a tap on a figure shows no marker";
+                    SCOPED_TRACE(testing::Message()
+                                 << "floor " << number << ", height " << window.height << ", cell "
+                                 << testing::PrintToString(cell) << ", tap at " << nearEdge.x << ' '
+                                 << nearEdge.y << " from its centre");
+                    const Vec2 centre = game().cellCentre(cell.x, cell.y);
+                    game().tap(centre + nearEdge);
+                    EXPECT_EQ(asCell(config().getGameTouchPoint()), cell);
+                    // The marker stands 24 left of and 14 below the corner of the cell that it marks.
+                    const Vec2 markerAt = marker.parent()->toWorld().apply(marker.position());
+                    EXPECT_EQ(markerAt + Vec2(24, 14), centre - Vec2(40, 40));
                 }
             }
+            if (number == kHubFloor) continue;
+            // Just above a floor's map the heads-up display begins, and a tap there chooses nothing.
+            const Vec2 chosen = config().getGameTouchPoint();
+            const Vec2 marked = marker.position();
+            game().tap(game().cellCentre(0, 0) + Vec2{0, 42});
+            EXPECT_EQ(config().getGameTouchPoint(), chosen) << number << ' ' << window.height;
+            EXPECT_EQ(marker.position(), marked) << number << ' ' << window.height;
         }
     }
 }
