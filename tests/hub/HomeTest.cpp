@@ -110,6 +110,30 @@ TEST_F(Home, AHeroWhoWaitedOnTheGateGoesUpWhenItIsTappedOnceItIsOpen) {
     EXPECT_TRUE(game().waitUntil([&] { return isOpen<CGameFloorIntroduceLayer>(); }));
 }
 
+// The bubble on the gate is a call from upstairs, and the door keeper quotes it to send the player up.
+TEST_F(Home, TheDoorKeeperQuotesTheCallOverTheStairs) {
+    enter();
+    tapOn(gid::DoorKeeper);
+    game().wait(1);
+    const std::string call = eventXml().text("FIRSTHELPWORDS");
+    const Node* words = game().find(call);
+    ASSERT_NE(words, nullptr);
+    const Cell gate = cellOf(gid::HubExit);
+    EXPECT_TRUE(words->parent()->boundsInWorld().contains(game().cellCentre(gate.x, gate.y)));
+
+    bool quoted = false;
+    for (int page = 0; page < 10 && isOpen<CGameTalkLayer>(); ++page) {
+        for (const Node* node : game().visibleNodes()) {
+            const auto* line = dynamic_cast<const Label*>(node);
+            if (line != nullptr && line->text().find("“" + call + "”") != std::string::npos) quoted = true;
+        }
+        tap();
+        game().wait(0.5);
+    }
+    EXPECT_FALSE(isOpen<CGameTalkLayer>());
+    EXPECT_TRUE(quoted) << "the door keeper does not repeat " << call;
+}
+
 TEST_F(Home, TheDoorKeeperAddsOnlyOneCrossToThoseCarried) {
     heroRecord().items = {{gid::Cross, 5}};
     enter();
