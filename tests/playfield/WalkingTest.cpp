@@ -1,11 +1,14 @@
 #include "FloorTest.h"
+#include "combat/CGameBagJianLayer.h"
 #include "combat/CGameBagLayer.h"
 #include "combat/CGameKuangLayer.h"
 #include "combat/CGameRoleLayer.h"
+#include "combat/CGameUpgradeEquipmentYinDaoLayer.h"
 #include "engine/graphics/Caches.h"
 #include "engine/host/HostMethods.h"
 #include "hub/CGameFloorIntroduceLayer.h"
 #include "hub/CGameHomeLayer.h"
+#include "hub/CGameTalkLayer.h"
 #include "hub/CGameTaskNotes.h"
 #include "shell/CGamePromptDialogBoxLayer.h"
 #include "shell/CGameStopLayer.h"
@@ -20,6 +23,7 @@ namespace {
 
 constexpr const char* kOk = "btn_confirm_l1.png";
 constexpr const char* kRefusal = "clockjiguan.wav";
+constexpr const char* kClose = "btn_close1.png";
 
 // Cells along every edge of a map and one inside it. On a floor of the short window the quest log's
 // button covers the top of the last two cells of row 0. On the hub, the cells are free ones below the
@@ -329,6 +333,84 @@ TEST_F(Stairs, ChangeTheZoneAndLeadHome) {
     walkTo(1);
     EXPECT_NE(game().find<CGameHomeLayer>(), nullptr);
     EXPECT_EQ(config().getMapNumber(), kHubFloor);
+}
+
+class StairsUnderAScreen : public FloorTest {
+protected:
+    // Taps the stairs, and waits until the hero has begun the step onto them.
+    void beginLastStep(Cell stairs) {
+        game().tapCell(stairs.x, stairs.y);
+        ASSERT_TRUE(game().waitUntil([&] { return heroCell() == stairs; }));
+        ASSERT_TRUE(floor().walker().isMidStep());
+    }
+    // Long enough for a fade to the next floor to have ended.
+    void waitAWhile() { game().wait(3); }
+};
+
+TEST_F(StairsUnderAScreen, TheFirstSwordsLessonIsGivenOnItsFloorBeforeHeGoesDown) {
+    layOut(1, {{0, 0}}, {Spawn{{1, 0}, "FL002", "a"}, Spawn{}});
+    enter(2, {{0, gid::SwordInStone}, {0}, {0}, {0}, {gid::StairsDownA}});
+    walkTo(1);
+    for (int line = 0; line < 10 && game().find<CGameTalkLayer>() != nullptr; ++line) game().tap(winCentre());
+    game().step();
+    ASSERT_TRUE(game().shows(kOk)) << "the sword's notice";
+    beginLastStep({0, 4});
+    game().press(kOk);
+    waitAWhile();
+    ASSERT_NE(game().find<CGamePlayLayer>(), nullptr);
+    EXPECT_EQ(floor().floor(), 2);
+    EXPECT_EQ(heroCell(), (Cell{0, 4}));
+    ASSERT_NE(game().find<CGameUpgradeEquipmentYinDaoLayer>(), nullptr);
+    look("lesson-on-the-stairs");
+
+    game().press("btn_main_at1.png");
+    ASSERT_NE(game().find<CGameBagJianLayer>(), nullptr);
+    game().press("btn_upgrade1.png");
+    game().tap(winCentre());
+    EXPECT_EQ(game().find<CGameUpgradeEquipmentYinDaoLayer>(), nullptr);
+    waitAWhile();
+    EXPECT_EQ(floor().floor(), 2) << "the sword screen is still open";
+    game().press(kClose);
+    game().waitForFade();
+    EXPECT_EQ(floor().floor(), 1);
+    EXPECT_EQ(heroCell(), (Cell{1, 0}));
+    const CGameConfig& save = saved();
+    EXPECT_EQ(save.getMapNumber(), 1);
+    EXPECT_TRUE(save.getGameUpgradeEquipmentYinDao());
+}
+
+TEST_F(StairsUnderAScreen, TheBagOpenedOnTheLastStepIsUsedAndClosedFirst) {
+    struct Case {
+        int from;
+        Gid stairs;
+        int to;  // the floor 90's stairs up stay shut until a rival is beaten
+    };
+    layOut(3, {{0, 0, 0}}, {Spawn{{2, 0}, "FL002", "b"}, Spawn{}});
+    for (const auto& [from, stairs, to] : {Case{2, gid::StairsUpB, 3}, Case{90, gid::StairsUpA, 90}}) {
+        SCOPED_TRACE(from);
+        heroRecord().hp = 10;
+        heroRecord().hpMax = 100;
+        heroRecord().items = {{gid::SmallPotion, 1}};
+        enter(from, {{0, 0, 0, stairs}});
+        beginLastStep({3, 0});
+        game().press("btn_main_pack1.png");
+        waitAWhile();
+        ASSERT_NE(game().find<CGamePlayLayer>(), nullptr);
+        EXPECT_EQ(floor().floor(), from);
+        ASSERT_NE(game().find<CGameBagLayer>(), nullptr);
+        game().press(smallPicture(gid::SmallPotion));
+        game().press("btn_packuse1.png");
+        game().step();
+        EXPECT_EQ(heroRecord().hp, 35);
+        EXPECT_EQ(floor().floor(), from);
+
+        game().press(kClose);
+        EXPECT_EQ(game().find<CGameBagLayer>(), nullptr);
+        waitAWhile();
+        EXPECT_EQ(floor().floor(), to);
+        EXPECT_EQ(heroCell(), (Cell{to == from ? 3 : 2, 0}));
+        EXPECT_EQ(saved().getMapNumber(), to);
+    }
 }
 
 using Controls = FloorTest;
