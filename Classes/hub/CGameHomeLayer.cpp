@@ -142,6 +142,7 @@ void CGameHomeLayer::update(float /*elapsed*/) {
     if (topBar->refresh().any) config().SaveConfig();
     updateBubbles();
     if (std::exchange(guideBubblePending, false)) addGuideBubble();
+    leaveIfDue();
     walkOn();
 }
 

@@ -71,12 +71,13 @@ void CGameHomeLayer::SpecialGird() {
 
 void CGameHomeLayer::MapturnUp() {
     CGameConfig& state = config();
-    // The step may end after the player has left for the title.
-    if (!state.getGame0CengDoor() || engine::director().isChangingScene()) return;
-    hero->stopWalk();
-    skipNextTouch = true;
-    state.setMapNumber(mapNumber + 1);
-    state.setcsDoorvaluekey(state.getGameMapStructs(mapNumber)->name);
-    state.setcsDoorvalue("a");
-    fadeToScene(CGameFloorIntroduceLayer::scene());
+    if (!state.getGame0CengDoor()) return;
+    leaveWhenNoScreenIsOpen([this, &state] {
+        hero->stopWalk();
+        skipNextTouch = true;
+        state.setMapNumber(mapNumber + 1);
+        state.setcsDoorvaluekey(state.getGameMapStructs(mapNumber)->name);
+        state.setcsDoorvalue("a");
+        fadeToScene(CGameFloorIntroduceLayer::scene());
+    });
 }

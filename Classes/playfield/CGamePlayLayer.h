@@ -93,8 +93,6 @@ private:
     void openChest(Cell cell, Gid chest);
     std::string XMLItemShiTouMessage(Gid chest);
     void takeStairs(Gid stairs);
-    // Once no screen is open any more.
-    void takeAwaitedStairs();
 
     // Every frame: CGamePlayLayerOutcomes.cpp
     void refreshTopBar();
@@ -137,7 +135,6 @@ private:
     std::vector<Sprite*> objectSprites;  // in the order they were built; `background` owns them
     unsigned spriteSeedCounter = 0;
     Gid taskAward = gid::None;      // what the last chest held
-    Gid stairsAwaited = gid::None;  // the hero stands on them, under a screen
     bool tutorialPending = false;   // it opens when the first sword's notice closes
     bool doorFlag = false;          // the gate switch is down
     bool battleNoticeOpen = false;  // any tap closes it

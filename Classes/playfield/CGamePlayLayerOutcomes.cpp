@@ -71,7 +71,7 @@ void CGamePlayLayer::update(float /*elapsed*/) {
     refreshTopBar();
     dropDismissedBubble();
     runStoryFlags();
-    takeAwaitedStairs();
+    leaveIfDue();
     if (hero->isMidStep() || !takeNextStep()) return;
     if (take(&CGameConfig::getGameCloseTalkOther, &CGameConfig::setGameCloseTalkOther)) {
         afterTalk(config().getGameMonsterGID(), cellMet());

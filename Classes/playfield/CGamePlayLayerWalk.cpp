@@ -4,7 +4,6 @@
 #include "playfield/CellRules.h"
 #include "state/Hero.h"
 #include "widgets/CGameAudio.h"
-#include "widgets/ChildOfKind.h"
 #include "widgets/Guard.h"
 
 namespace {
@@ -159,22 +158,10 @@ std::string CGamePlayLayer::XMLItemShiTouMessage(Gid chest) {
 }
 
 void CGamePlayLayer::takeStairs(Gid stairs) {
-    // The step may end after the player has left for the title.
-    if (engine::director().isChangingScene()) return;
     if (stairs == gid::StairsUpA && floorNumber == kRivalsFloor && !config().getGame90CengDoor()) return;
-    // A screen opened during the step onto them belongs to this floor: the bag must stay usable, and the
-    // sword's lesson is given only once.
-    if (childOfKind<ModalLayer>(*this) != nullptr) {
-        stairsAwaited = stairs;
-        return;
-    }
-    config().setcsDoorvalue(std::string(1, gid::stairsLetter(stairs)));
-    gid::isStairsUp(stairs) ? MapturnUp() : MapturnDown();
-}
-
-// The screen's last tap has had its frame, so no walk has begun since.
-void CGamePlayLayer::takeAwaitedStairs() {
-    if (stairsAwaited != gid::None && childOfKind<ModalLayer>(*this) == nullptr) {
-        takeStairs(std::exchange(stairsAwaited, gid::None));
-    }
+    // The bag must stay usable to its end, and the first sword's lesson is given only once.
+    leaveWhenNoScreenIsOpen([this, stairs] {
+        config().setcsDoorvalue(std::string(1, gid::stairsLetter(stairs)));
+        gid::isStairsUp(stairs) ? MapturnUp() : MapturnDown();
+    });
 }

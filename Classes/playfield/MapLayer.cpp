@@ -1,5 +1,7 @@
 #include "playfield/MapLayer.h"
 
+#include <utility>
+
 #include "combat/CGameBagDunLayer.h"
 #include "combat/CGameBagJianLayer.h"
 #include "combat/CGameBagLayer.h"
@@ -75,6 +77,18 @@ void MapLayer::showTarget(Cell cell, bool blocked) {
     targetMarker->setPosition(PositionFortileCoord(*tiledMap, cell) - Vec2{24, 14});
     targetMarker->stopAllActions();
     targetMarker->runAction(playOnce(blocked ? anim::TargetMarkerBlocked : anim::TargetMarker));
+}
+
+void MapLayer::leaveWhenNoScreenIsOpen(std::function<void()> leave) {
+    awaitedLeave = std::move(leave);
+    leaveIfDue();
+}
+
+void MapLayer::leaveIfDue() {
+    if (!awaitedLeave || childOfKind<ModalLayer>(*this) != nullptr) return;
+    const std::function<void()> leave = std::exchange(awaitedLeave, {});
+    // The step may end after the player has left for the title.
+    if (!engine::director().isChangingScene()) leave();
 }
 
 void MapLayer::showPrompt(int boxCode, int z) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "widgets/ModalLayer.h"
 #include "widgets/Sounds.h"
 #include "widgets/TopBar.h"
@@ -73,6 +75,13 @@ protected:
     void showTarget(Cell cell, bool blocked);
     void showPrompt(int boxCode, int z = kScreenZ);
 
+    // Leaves the map by `leave` at once or, while a screen is open, on the first frame after it has closed:
+    // a screen opened during the step onto the way out belongs to this map, and is used to its end there.
+    // Nothing is left once another scene is on its way.
+    void leaveWhenNoScreenIsOpen(std::function<void()> leave);
+    // Every frame.
+    void leaveIfDue();
+
     Sprite* background = nullptr;  // holds the map and all that stands on it
     TileMap* tiledMap = nullptr;
     TileLayer* logicLayer = nullptr;
@@ -85,4 +94,5 @@ private:
     void press(Sound sound);
 
     Manner manner;
+    std::function<void()> awaitedLeave;
 };

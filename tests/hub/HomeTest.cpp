@@ -1,6 +1,7 @@
 #include <climits>
 
 #include "HubTest.h"
+#include "combat/CGameBagLayer.h"
 #include "engine/core/Clock.h"
 #include "hub/CGameFloorIntroduceLayer.h"
 #include "hub/CGameHomeLayer.h"
@@ -108,6 +109,24 @@ TEST_F(Home, AHeroWhoWaitedOnTheGateGoesUpWhenItIsTappedOnceItIsOpen) {
     ASSERT_EQ(heroCell(), cellOf(gid::HubExit));
     tapOn(gid::HubExit);
     EXPECT_TRUE(game().waitUntil([&] { return isOpen<CGameFloorIntroduceLayer>(); }));
+}
+
+TEST_F(Home, TheBagOpenedOnTheLastStepToTheGateIsClosedBeforeHeGoesUp) {
+    config().setGame0CengDoor(true);
+    enter();
+    const Cell gate = cellOf(gid::HubExit);
+    tapOn(gid::HubExit);
+    ASSERT_TRUE(game().waitUntil([&] { return heroCell() == gate; }));
+    ASSERT_TRUE(hub().walker().isMidStep());
+    game().press("btn_main_pack1.png");
+    game().wait(3);
+    EXPECT_FALSE(engine::director().isChangingScene());
+    EXPECT_TRUE(isOpen<CGameBagLayer>());
+    EXPECT_EQ(config().getMapNumber(), kHubFloor);
+
+    game().press(kClose);
+    EXPECT_TRUE(game().waitUntil([&] { return isOpen<CGameFloorIntroduceLayer>(); }));
+    EXPECT_EQ(saved().getMapNumber(), 1);
 }
 
 // The bubble on the gate is a call from upstairs, and the door keeper quotes it to send the player up.
