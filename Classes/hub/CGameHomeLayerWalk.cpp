@@ -70,9 +70,9 @@ void CGameHomeLayer::SpecialGird() {
 }
 
 void CGameHomeLayer::MapturnUp() {
-    CGameConfig& state = config();
-    if (!state.getGame0CengDoor()) return;
-    leaveWhenNoScreenIsOpen([this, &state] {
+    if (!config().getGame0CengDoor()) return;
+    leaveWhenNoScreenIsOpen([this] {
+        CGameConfig& state = config();
         hero->stopWalk();
         skipNextTouch = true;
         state.setMapNumber(mapNumber + 1);

@@ -34,8 +34,7 @@ void MapLayer::onExit() {
 
 // Not every modal screen takes the keys, and a prompt box hands them back while its opener is still up.
 void MapLayer::keyMenuClicked() {
-    if (config().backKeyOwner == KeyOwner::Map && childOfKind<ModalLayer>(*this) == nullptr)
-        menuStopCallBack();
+    if (config().backKeyOwner == KeyOwner::Map && !isScreenOpen()) menuStopCallBack();
 }
 
 void MapLayer::addBackdrop() {
@@ -79,13 +78,17 @@ void MapLayer::showTarget(Cell cell, bool blocked) {
     targetMarker->runAction(playOnce(blocked ? anim::TargetMarkerBlocked : anim::TargetMarker));
 }
 
+bool MapLayer::isScreenOpen() const {
+    return childOfKind<ModalLayer>(*this) != nullptr;
+}
+
 void MapLayer::leaveWhenNoScreenIsOpen(std::function<void()> leave) {
     awaitedLeave = std::move(leave);
     leaveIfDue();
 }
 
 void MapLayer::leaveIfDue() {
-    if (!awaitedLeave || childOfKind<ModalLayer>(*this) != nullptr) return;
+    if (!awaitedLeave || isScreenOpen()) return;
     const std::function<void()> leave = std::exchange(awaitedLeave, {});
     // The step may end after the player has left for the title.
     if (!engine::director().isChangingScene()) leave();

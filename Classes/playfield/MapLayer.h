@@ -92,6 +92,7 @@ protected:
 
 private:
     void press(Sound sound);
+    bool isScreenOpen() const;
 
     Manner manner;
     std::function<void()> awaitedLeave;

@@ -76,7 +76,7 @@ public:
         walk(writer, field);
         const std::string& text = writer.text();
         const std::string stored = store().getString(key, text);
-        allTaken_ &= stored == text || (!text.empty() && stored + ' ' == text);
+        allTaken_ &= stored == text || stored + ' ' == text;
     }
 
     void trace(const char* /*line*/) {}
