@@ -38,7 +38,10 @@ void Director::deliverInput() {
         const auto* touch = std::get_if<TouchEvent>(&input);
         awaitsFrame_ = touch == nullptr || touch->phase == TouchPhase::Ended;
         if (touch != nullptr) {
+            tapFrame_ = tapFrame_ || touch->phase == TouchPhase::Ended;
+            deliveringTouch_ = true;
             touchDispatcher().dispatch(touch->phase, touch->location);
+            deliveringTouch_ = false;
         } else {
             keyDispatcher().dispatch(std::get<Key>(input));
         }
@@ -53,6 +56,7 @@ void Director::dropInput() {
 void Director::step(double elapsed) {
     if (!animating_) return;
     problems::showFirstOnce();
+    secondsRun_ += elapsed;
     actionRunner().advance(elapsed);
     scheduler().advance(elapsed);
     if (leaving_) {
@@ -61,7 +65,7 @@ void Director::step(double elapsed) {
     }
     if (next_) beginChange();
     Node::freeRemoved();
-    awaitsFrame_ = false;
+    awaitsFrame_ = tapFrame_ = false;
     deliverInput();
 }
 

@@ -42,6 +42,11 @@ public:
     // a screen has acted on each input before it gets the next. `location` is in design units.
     void touch(TouchPhase phase, Vec2 location);
     void pressKey(Key key);
+    // True while a touch is delivered, and in the frame that follows a lifted finger: what appears
+    // then appears in answer to a tap.
+    bool answersTap() const { return deliveringTouch_ || tapFrame_; }
+    // The time that the frames have run, which only `step` moves on.
+    double secondsRun() const { return secondsRun_; }
     // Actions, then timers, then the change of scene; then removed nodes are freed; last, held input.
     void step(double elapsed);
     // What is on screen now; valid until the next step.
@@ -76,6 +81,9 @@ private:
     bool ended_ = false;
     std::vector<std::variant<TouchEvent, Key>> waitingInput_;
     bool awaitsFrame_ = false;
+    bool deliveringTouch_ = false;
+    bool tapFrame_ = false;
+    double secondsRun_ = 0;
     Quads quads_;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/ui/Menu.h"
 
+#include "engine/actions/Action.h"
+#include "engine/app/Director.h"
 #include "engine/input/Input.h"
 
 namespace engine {
@@ -13,12 +15,23 @@ void Menu::setTouchPriority(int priority) {
     touchDispatcher().setPriority(*this, priority);
 }
 
+void Menu::onEnter() {
+    Layer::onEnter();
+    if (director().answersTap()) settledAt_ = director().secondsRun() + kSettleSeconds;
+}
+
+double Menu::settlingSeconds() const {
+    const double left = settledAt_ - director().secondsRun();
+    return left > kTimeTolerance ? left : 0;
+}
+
 void Menu::onExit() {
     press(nullptr);
     Layer::onExit();
 }
 
 bool Menu::ccTouchBegan(const Touch& touch) {
+    if (settlingSeconds() > 0) return false;
     MenuItem* item = itemAt(touch.location);
     press(item);
     return item != nullptr;

@@ -6,17 +6,23 @@
 namespace engine {
 
 // Takes the touches that begin on one of its MenuItem children, and activates the item on which the
-// touch ends. A hidden menu, or one under a hidden parent, takes none.
+// touch ends. A hidden menu, or one under a hidden parent, takes none. Nor does a menu that appeared in
+// answer to a tap, for its first moment on screen: a quick second tap was meant for what lay there
+// before, and must not choose what has just come up under the finger.
 class Menu : public Layer {
 public:
     static constexpr int kDefaultPriority = -128;
+    static constexpr double kSettleSeconds = 0.3;
 
     explicit Menu(int priority = kDefaultPriority);
 
     int touchPriority() const { return priority_; }
     void setTouchPriority(int priority);
 
+    void onEnter() override;
     void onExit() override;
+    // How long it goes on settling after it appeared in answer to a tap; 0 once it takes touches.
+    double settlingSeconds() const;
     bool ccTouchBegan(const Touch& touch) override;
     void ccTouchMoved(const Touch& touch) override;
     void ccTouchEnded(const Touch& touch) override;
@@ -31,6 +37,7 @@ private:
     MenuItem* press(MenuItem* item);
 
     int priority_;
+    double settledAt_ = 0;  // in the director's time run
 };
 
 }  // namespace engine

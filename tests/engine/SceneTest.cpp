@@ -208,6 +208,71 @@ TEST_F(SceneTest, AButtonActsOnlyIfTheTouchEndsOnIt) {
     EXPECT_THAT(events, IsEmpty());
 }
 
+// Runs what it is given when its timer fires.
+struct Later : Node {
+    void fire() { then(); }
+    std::function<void()> then;
+};
+
+// A quick second tap is meant for what lay there before, not for a button that the first one brought up.
+TEST_F(SceneTest, AButtonThatComesUpInAnswerToATapTakesNoTapForItsFirstMoment) {
+    Probe& floor = probe(scene(), "floor");
+    floor.swallowTouches(0);
+    floor.setKeypadEnabled(true);
+    Later& later = scene().addChild(make<Later>());
+    std::function<void()> comeUp;
+    floor.whenCalled = [&] {
+        if (comeUp) std::exchange(comeUp, nullptr)();
+    };
+    const auto addButton = [&] { button(scene(), "button"); };
+    later.then = addButton;
+
+    struct Case {
+        const char* when;
+        std::function<void()> bringUp;
+        bool settles;
+    };
+    const auto tapTheFloor = [&](std::function<void()> then) {
+        comeUp = std::move(then);
+        tap({300, 300});
+    };
+    const Case cases[] = {
+        {"while the touch is delivered", [&] { tapTheFloor(addButton); }, true},
+        {"in the frame after it", [&] { tapTheFloor([&] { later.scheduleOnce<&Later::fire>(0); }); }, true},
+        {"on a key",
+         [&] {
+             comeUp = addButton;
+             director().pressKey(engine::Key::Back);
+             run(1);
+         },
+         false},
+        {"on a timer",
+         [&] {
+             later.scheduleOnce<&Later::fire>(0.5F);
+             run(31);
+         },
+         false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.when);
+        each.bringUp();
+        ASSERT_NE(dynamic_cast<Menu*>(scene().children().back().get()), nullptr);
+        taken();
+        if (each.settles) {
+            for (const int frames : {3, 6, 6}) {  // 0.05, 0.15 and 0.25 s after it came up
+                run(frames);
+                tap({100, 100});
+                EXPECT_THAT(taken(), ElementsAre("floor touch", "floor lift"));
+            }
+            run(3);
+        }
+        tap({100, 100});
+        EXPECT_THAT(taken(), ElementsAre("button"));
+        scene().children().back()->removeFromParent();
+        run(1);
+    }
+}
+
 TEST_F(SceneTest, AFadeEntersFirstLeavesLastAndBlocksInput) {
     probe(scene(), "old").setKeypadEnabled(true);
     probe(scene(), "later").setKeypadEnabled(true);

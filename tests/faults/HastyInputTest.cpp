@@ -35,7 +35,9 @@ protected:
         enter(1);
     }
     Vec2 placeOf(const char* button) { return game().find<MenuItem>(button)->boundsInWorld().centre(); }
+    // Once the buttons have come up long enough to be pressed.
     void pressWithinOneFrame(std::initializer_list<const char*> buttons) {
+        game().wait(Menu::kSettleSeconds);
         std::vector<Vec2> places;
         for (const char* button : buttons) places.push_back(placeOf(button));
         for (const Vec2 at : places) {

@@ -102,6 +102,7 @@ struct Visit {
         play("press btn_index_continue1.png\n");
         play("wait 2.5\n");
         tapOn(*game.find<CGameHomeLayer>()->figureOf(gid::DoorKeeper));
+        play("wait 0.5\n");  // for the shop's buttons to take taps
         std::vector<Node*> goods = game.visibleNodes();
         std::erase_if(goods, [](Node* node) {
             return dynamic_cast<MenuItem*>(node) == nullptr || node->content() != "btn_buya1.png";

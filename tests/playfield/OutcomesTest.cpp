@@ -1,5 +1,6 @@
 #include "FloorTest.h"
 #include "combat/CGameBattleLayer.h"
+#include "combat/CGameKuangLayer.h"
 #include "combat/CGameUpgradeEquipmentYinDaoLayer.h"
 #include "engine/storage/Store.h"
 #include "hub/CGameGoodEndLayer.h"
@@ -260,6 +261,29 @@ TEST_F(Rivals, AppearOneByOneAndBeatingEitherOpensTheStairs) {
     walkTo(0, 0);
     walkTo(0, 1);
     EXPECT_EQ(config().getMapNumber(), 91);
+}
+
+// The choice of fight comes up under the finger that taps the knight's talk away. Taps that follow at
+// once were meant for the talk; on this floor a fight cannot be taken back.
+TEST_F(Rivals, TapsThatHurryThroughTheKnightsTalkChooseNoFight) {
+    const Record knight = eventXml().floor(90).npc(gid::Gatekeeper90);
+    game().tapCell(kNext.x, kNext.y);
+    ASSERT_TRUE(game().waitUntil([this] { return game().find<CGameTalkLayer>() != nullptr; }, 2));
+    for (std::size_t line = 0; line < knight.all("TALK").size(); ++line) game().tap(winCentre());
+    ASSERT_NE(game().find<CGameKuangLayer>(), nullptr);
+    const Vec2 allCritical = game().find<MenuItem>("kbgj_btn_1.png")->boundsInWorld().centre();
+
+    double now = Driver::kFrameSeconds;  // since the popup came up: the talk's last tap was given a frame
+    for (const auto& [at, chosen] : {std::pair{0.05, false}, {0.15, false}, {0.25, false}, {0.7, true}}) {
+        SCOPED_TRACE(at);
+        game().wait(at - now);
+        game().tap(allCritical);
+        game().step();
+        now = at + 2 * Driver::kFrameSeconds;
+        EXPECT_EQ(game().find<CGameKuangLayer>() == nullptr, chosen);
+        EXPECT_EQ(game().find<CGameBattleLayer>() != nullptr, chosen);
+    }
+    EXPECT_EQ(config().battleMode, BattleMode::AllCritical);
 }
 
 TEST_F(Rivals, QuittingBeforeAResultIsClosedLosesNothing) {

@@ -156,7 +156,7 @@ void Bot::atPrincess() {
             return !is<MenuItem>(*node) || node->content() != "btn_upgrade_1.png";
         });
         if (!buttons.empty())
-            return game_.tap(buttons.at(*gear == Gear::Sword ? 0 : 1)->boundsInWorld().centre());
+            return game_.press(*static_cast<MenuItem*>(buttons.at(*gear == Gear::Sword ? 0 : 1)));
     }
     if (!pressIfShown(kCloseButton.normal) && !pressIfShown("btn_talk_chat1.png")) tapBesideButtons();
 }

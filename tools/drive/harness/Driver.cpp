@@ -12,6 +12,7 @@
 #include "engine/graphics/Renderer.h"
 #include "engine/map/TileMap.h"
 #include "engine/storage/Store.h"
+#include "engine/ui/Menu.h"
 #include "platform/RealNameSystem.h"
 #include "shell/AppDelegate.h"
 #include "state/CGameConfig.h"
@@ -150,8 +151,13 @@ void Driver::press(std::string_view normalPicture) {
     press(*item);
 }
 
+// A player presses a button that he has seen, so one that has just come up is given its moment first.
 void Driver::press(const MenuItem& item) {
-    tap(item.boundsInWorld().centre());
+    const Vec2 at = item.boundsInWorld().centre();
+    const auto* menu = dynamic_cast<const engine::Menu*>(item.parent());
+    const double settling = menu != nullptr ? menu->settlingSeconds() : 0;
+    for (auto frames = std::ceil(settling / kFrameSeconds); frames > 0; --frames) step();
+    tap(at);
 }
 
 void Driver::key(engine::Key key) {

@@ -54,7 +54,8 @@ public:
     // Moves the time of day on without running any frame.
     void skipTime(double seconds);
 
-    // Each of these is followed by one frame.
+    // Each of these is followed by one frame. A button that has just come up takes no tap for a moment;
+    // `press` waits for it, as a player who aims at the button does, and `tap` does not.
     void tap(Vec2 at);
     void tapCell(int column, int row);
     void press(std::string_view normalPicture);
