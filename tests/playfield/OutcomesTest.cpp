@@ -282,6 +282,7 @@ TEST_F(Rivals, TapsThatHurryThroughTheKnightsTalkChooseNoFight) {
         now = at + 2 * Driver::kFrameSeconds;
         EXPECT_EQ(game().find<CGameKuangLayer>() == nullptr, chosen);
         EXPECT_EQ(game().find<CGameBattleLayer>() != nullptr, chosen);
+        if (!chosen) look("hurried-choice");
     }
     EXPECT_EQ(config().battleMode, BattleMode::AllCritical);
 }
