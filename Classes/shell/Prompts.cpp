@@ -79,18 +79,12 @@ constexpr std::array kGoods{
     PromptGood{"CROSS", gid::Cross, "spawn.png", 1.25F, [] { return config().getGameShopBuyFuHuo(); }},
 };
 
-bool isBagItem(Gid id) {
-    return gid::isPotion(id) || gid::isKey(id) || gid::isQuestItem(id) ||
-           gid::between(id, gid::MagicPowder, gid::LastItem);
-}
-
 Prompt FindXMLGID(Gid id) {
     const Record item = monsterRecord(id);
     return {.message = item.text("MESSAGE"), .name = item.text("NAME")};
 }
 
 Prompt FindXMLJIGUANGID(Gid id) {
-    if (id == gid::Bomb) return FindXMLGID(id);
     const Record mechanism = monsterRecord(id);
     if (gid::isStoneMechanism(id)) {
         return {.kind = BoxKind::Question, .message = mechanism.text("ASKMESSAGE")};
@@ -100,9 +94,10 @@ Prompt FindXMLJIGUANGID(Gid id) {
 
 // The codes that are GIDs with a record in the monster document.
 std::optional<Prompt> FindMonsterXMLConcent(int code) {
-    if (isBagItem(code)) return FindXMLGID(code);
+    // The cross has its texts in the event document; the bomb has its item record.
+    if (gid::isBagItem(code) && code != gid::Cross) return FindXMLGID(code);
     if (gid::isDoor(code) || gid::isBombBarrier(code) || gid::isSwordBarrier(code) ||
-        gid::isStoneMechanism(code) || code == gid::Bomb) {
+        gid::isStoneMechanism(code)) {
         return FindXMLJIGUANGID(code);
     }
     return std::nullopt;

@@ -106,8 +106,7 @@ void repairEquipment(Equipment& equipment, bool (*isOfKind)(Gid), const std::str
 }
 
 bool isBagEntry(SItems entry) {
-    return entry.gid != gid::None && smallPicture(entry.gid) != kNoPicture && entry.count >= 0 &&
-           entry.count <= kStatLimit;
+    return gid::isBagItem(entry.gid) && entry.count >= 0 && entry.count <= kStatLimit;
 }
 
 void repairHero(SGameRole& hero, const SGameRole& fresh) {

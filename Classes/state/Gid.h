@@ -218,6 +218,14 @@ constexpr bool isShield(Gid id) {
     return between(id, FirstShield, LastShield);
 }
 
+// What the game itself puts into the bag: potions and keys, found, bought or given; the quest items of
+// either range, found or handed over; the cross and the bomb. Gems, passage items, upgrade stones and
+// equipment go to the hero's values, his feet, the upgrade lines and his hands instead.
+constexpr bool isBagItem(Gid id) {
+    return isPotion(id) || isKey(id) || isQuestItem(id) || between(id, MagicPowder, LastItem) ||
+           id == Cross || id == Bomb;
+}
+
 constexpr bool isDoor(Gid id) {
     return between(id, YellowDoor, LastDoor);
 }

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "World.h"
+#include "combat/CGameBagLayer.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Files.h"
 #include "engine/graphics/Renderer.h"
@@ -97,6 +98,30 @@ TEST_F(Assets, BothPictureTablesAndAllAnimationsResolve) {
             poses.insert({frame->texture.get(), {frame->source.origin.x, frame->source.origin.y}});
         }
         EXPECT_GE(poses.size(), 2u) << name << " does not move";
+    }
+}
+
+// Opened from any map, the bag has its own sheets, and the monster document of each round names its items.
+TEST_F(Assets, EverythingThatTheBagCanHoldIsDrawnThereAndNamed) {
+    std::vector<Gid> held;
+    for (Gid id = 0; id < gid::Count; ++id) {
+        if (gid::isBagItem(id)) held.push_back(id);
+    }
+    ASSERT_FALSE(held.empty());
+    for (const Gid item : held) {
+        heroRecord().items = {{item, 1}};
+        game().show([] { return std::make_unique<Scene>(); });
+        game().open<CGameBagLayer>();
+        EXPECT_TRUE(smallPicture(item) != kNoPicture && game().shows(smallPicture(item)))
+            << item << " is not drawn in the bag: " << smallPicture(item);
+        blame("the bag holding " + std::to_string(item));
+    }
+    for (const bool secondRound : {false, true}) {
+        if (secondRound) config().startRound2();
+        for (const Gid item : held) {
+            EXPECT_FALSE(monsterRecord(item).textOr("NAME", "").empty())
+                << item << " has no NAME in " << config().getGameMonsterXML()->file();
+        }
     }
 }
 

@@ -112,6 +112,25 @@ TEST_F(Records, FollowTheQuestsThatTheCodeShapes) {
         << "the quest log looks under floor " << logsFloor;
 }
 
+// A chest's upgrade stone is marked on its line; whatever else a figure or a chest hands over goes into the
+// bag, where a load would drop it as damage if the bag could not hold it.
+TEST_F(Records, HandOverOnlyWhatTheBagCanHold) {
+    int handedOver = 0;
+    for (const Record& floor : eventXml().all("FLOOR")) {
+        for (const Record& figure : floor.all("GID")) {
+            for (const char* element : {"TASKAWARD", "TASKGIFT"}) {
+                if (!figure.has(element)) continue;
+                const Gid item = figure.number(element);
+                const bool isStoneInChest = gid::isChest(figure.id()) && gid::isUpgradeStone(item);
+                EXPECT_TRUE(isStoneInChest || gid::isBagItem(item))
+                    << "floor " << floor.id() << ", figure " << figure.id() << ": " << element << " " << item;
+                handedOver += isStoneInChest ? 0 : 1;
+            }
+        }
+    }
+    EXPECT_GT(handedOver, 0);
+}
+
 TEST_F(Records, GiveEveryTalkOneToFiveLinesAndEveryQuestItsEnd) {
     constexpr std::size_t kMostLines = 5;
     for (const Spot spot : world.find(anything)) {

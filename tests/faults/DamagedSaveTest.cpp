@@ -11,6 +11,8 @@
 #include "Saves.h"
 #include "Seeds.h"
 #include "bot/Bot.h"
+#include "combat/CGameBagLayer.h"
+#include "state/ContentTables.h"
 #include "support/FullDisk.h"
 #include "support/ScreenTest.h"
 
@@ -128,13 +130,69 @@ TEST(DamagedSave, AFileCutShortOrWithBytesFlippedIsPlayedOn) {
     });
 }
 
-std::string withWordReplaced(const std::string& text, std::mt19937& random, const std::string& word) {
+std::vector<std::string> wordsOf(const std::string& text) {
     std::istringstream input(text);
-    std::vector<std::string> words(std::istream_iterator<std::string>(input), {});
+    return {std::istream_iterator<std::string>(input), {}};
+}
+
+std::string textOf(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& each : words) text += each + ' ';
+    return text;
+}
+
+std::string withWordReplaced(const std::string& text, std::mt19937& random, const std::string& word) {
+    std::vector<std::string> words = wordsOf(text);
     if (!words.empty()) words[random() % words.size()] = word;
-    std::string changed;
-    for (const std::string& each : words) changed += each + ' ';
-    return changed;
+    return textOf(words);
+}
+
+// A bag entry of an item that the game never gives would leave the bag asking for a picture it lacks.
+TEST(DamagedSave, ABagEntryOfAnItemThatIsNeverGivenIsDroppedAndTheRestIsKept) {
+    // The hero's own values, then his sword's and his shield's; the bag's pairs follow.
+    constexpr std::size_t kValuesBeforeTheBag = 42 + 4 + 4;
+    constexpr std::size_t kLevel = 2;
+    constexpr std::size_t kGold = 20;
+    constexpr Gid kUnknown = 999;
+    const Save sound = saveOnFloor(5);
+    std::vector<std::string> values = wordsOf(std::get<std::string>(sound.at("GameRoleStruct")));
+    ASSERT_GE(values.size(), kValuesBeforeTheBag);
+    std::vector<SItems> bag;
+    for (std::size_t i = kValuesBeforeTheBag; i + 1 < values.size(); i += 2) {
+        const SItems entry{std::stoi(values[i]), std::stoi(values[i + 1])};
+        if (entry.gid != gid::SmallPotion) bag.push_back(entry);
+    }
+    bag.push_back({gid::SmallPotion, 3});
+    values.resize(kValuesBeforeTheBag);
+    for (const SItems& entry : bag)
+        values.insert(values.end(), {std::to_string(entry.gid), std::to_string(entry.count)});
+    const std::string kept = textOf(values);
+    Save damaged = sound;
+    damaged["GameRoleStruct"] = kept + std::to_string(kUnknown) + " 1 ";
+    ASSERT_NE(smallPicture(kUnknown), kNoPicture) << "the picture table names nothing for " << kUnknown;
+
+    Launch launch(damaged);
+    launch.bytesBefore = bytesOf(launch.file());
+    {
+        Driver game({.save = launch.folder.path()});
+        ASSERT_TRUE(returnToMap(game));
+        EXPECT_EQ(heroRecord().level, std::stoi(values[kLevel]));
+        EXPECT_EQ(heroRecord().gold, std::stoi(values[kGold]));
+        EXPECT_EQ(heroRecord().items, bag);
+
+        game.press("btn_main_pack1.png");
+        ASSERT_NE(game.find<CGameBagLayer>(), nullptr);
+        for (const SItems& entry : bag) EXPECT_TRUE(game.shows(smallPicture(entry.gid))) << entry.gid;
+        const MenuItem* potion = game.find<MenuItem>(smallPicture(gid::SmallPotion));
+        ASSERT_NE(potion, nullptr);
+        const auto& labels = potion->children();
+        EXPECT_TRUE(std::ranges::any_of(labels, [](const auto& label) { return label->content() == "3"; }))
+            << game.tree();
+        EXPECT_THAT(Driver::problems(), IsEmpty());
+    }
+    launch.expectToldAndKept();
+    // Entering the floor saved the game.
+    EXPECT_EQ(readSave(launch.folder.path()).at("GameRoleStruct"), Value(kept));
 }
 
 // Many of these pass every check on loading, and it is the screens that have to bear them.

@@ -293,7 +293,7 @@ TEST_F(Save, OnlyTheDamagedValueGivesWay) {
         {"GameMapStruct005", good.at("GameMapStruct005") + "8 0 0 10 -1 2 1.5 2 1e30 1 "},
         {"GameMapStruct000", good.at("GameMapStruct000") + "0 12 "},
         {"GameMapStruct009", "", "FL009 9 FL009.tmx FL008 0 "},
-        {"GameRoleStruct", hero + "1021 1 -3 1 31 1 151 -2 "},
+        {"GameRoleStruct", hero + "1021 1 -3 1 31 1 999 1 177 1 151 -2 "},
         {"GameRoleStruct", withToken(hero, 1, "other.png")},
         {"GameRoleStruct", withToken(hero, 8, "0")},
         {"GameRoleStruct", withToken(hero, 2, "0"), withToken(hero, 2, "1")},
