@@ -12,6 +12,7 @@
 #include "Seeds.h"
 #include "bot/Bot.h"
 #include "combat/CGameBagLayer.h"
+#include "engine/storage/Store.h"
 #include "state/ContentTables.h"
 #include "support/FullDisk.h"
 #include "support/ScreenTest.h"
@@ -80,6 +81,22 @@ TEST(DamagedSave, ValuesThatMakeNoSenseAreToldOfAndTheFileIsKept) {
         launch.playOn(1);
         launch.expectToldAndKept();
     }
+}
+
+// What play itself leaves in a save must never be taken for damage.
+TEST(DamagedSave, NoSaveOfAJourneyThroughBothRoundsIsTakenForDamaged) {
+    const std::vector<Save> saves = savesOfAJourney(2);
+    const TemporaryFolder folder;
+    const Messages messages;
+    Driver game({.save = folder.path()});
+    for (std::size_t i = 1; i < saves.size(); ++i) {
+        engine::store().close();
+        writeSave(saves[i], folder.path());
+        game.relaunch();
+        config();
+        ASSERT_THAT(messages.told, IsEmpty()) << "save " << i << " of " << saves.size();
+    }
+    EXPECT_FALSE(fs::exists(folder.path() / kKeptName));
 }
 
 TEST(DamagedSave, ARecordThatLacksOnlyItsLastSpaceIsReadWholeAndSilently) {
