@@ -14,7 +14,7 @@ Plays the game without a display, on a virtual clock, from SCRIPT or standard in
   wait SECONDS      let time pass
   tap X Y           touch a point (design units, origin bottom left)
   cell COLUMN ROW   touch a cell of the map (row 0 is the top one)
-  press PICTURE     touch the topmost button with that normal picture
+  press PICTURE     touch the topmost button with that normal picture, once it takes taps
   key back|menu     press a hardware key
   shot FILE.png     write a screenshot
   tree              list the visible nodes
