@@ -17,7 +17,32 @@ void Menu::setTouchPriority(int priority) {
 
 void Menu::onEnter() {
     Layer::onEnter();
+    items_ = countItems();
+    settleIfAnsweringTap();
+    schedule<&Menu::watchForShowing>();
+}
+
+Menu::ItemCount Menu::countItems() const {
+    ItemCount count;
+    const bool shown = isShown();
+    for (const auto& child : children()) {
+        if (dynamic_cast<const MenuItem*>(child.get()) == nullptr) continue;
+        ++count.all;
+        if (shown && child->isVisible()) ++count.shown;
+    }
+    return count;
+}
+
+void Menu::settleIfAnsweringTap() {
     if (director().answersTap()) settledAt_ = director().secondsRun() + kSettleSeconds;
+}
+
+// Items that were hidden come up when they are shown. Those added after the menu entered were part of
+// its coming.
+void Menu::watchForShowing() {
+    const ItemCount now = countItems();
+    if (now.all == items_.all && now.shown > items_.shown) settleIfAnsweringTap();
+    items_ = now;
 }
 
 double Menu::settlingSeconds() const {

@@ -7,8 +7,8 @@ namespace engine {
 
 // Takes the touches that begin on one of its MenuItem children, and activates the item on which the
 // touch ends. A hidden menu, or one under a hidden parent, takes none. Nor does a menu that appeared in
-// answer to a tap, for its first moment on screen: a quick second tap was meant for what lay there
-// before, and must not choose what has just come up under the finger.
+// answer to a tap, added or shown, for its first moment on screen: a quick second tap was meant for what
+// lay there before, and must not choose what has just come up under the finger.
 class Menu : public Layer {
 public:
     static constexpr int kDefaultPriority = -128;
@@ -32,12 +32,21 @@ protected:
     void registerWithTouchDispatcher() override { swallowTouches(priority_); }
 
 private:
+    struct ItemCount {
+        int all = 0;
+        int shown = 0;
+    };
+
+    ItemCount countItems() const;
+    void settleIfAnsweringTap();
+    void watchForShowing();
     MenuItem* itemAt(Vec2 location) const;
     // Presses that item, or none, and returns the one that was pressed before.
     MenuItem* press(MenuItem* item);
 
     int priority_;
     double settledAt_ = 0;  // in the director's time run
+    ItemCount items_;       // as the last frame left them
 };
 
 }  // namespace engine

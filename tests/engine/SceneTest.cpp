@@ -239,6 +239,14 @@ TEST_F(SceneTest, AButtonThatComesUpInAnswerToATapTakesNoTapForItsFirstMoment) {
     const Case cases[] = {
         {"while the touch is delivered", [&] { tapTheFloor(addButton); }, true},
         {"in the frame after it", [&] { tapTheFloor([&] { later.scheduleOnce<&Later::fire>(0); }); }, true},
+        {"shown while the touch is delivered",
+         [&] {
+             Node* hidden = button(scene(), "button").parent();
+             hidden->setVisible(false);
+             run(1);
+             tapTheFloor([hidden] { hidden->setVisible(true); });
+         },
+         true},
         {"on a key",
          [&] {
              comeUp = addButton;
