@@ -65,7 +65,8 @@ void Director::step(double elapsed) {
     }
     if (next_) beginChange();
     Node::freeRemoved();
-    awaitsFrame_ = tapFrame_ = false;
+    lastFrameAnsweredTap_ = std::exchange(tapFrame_, false);
+    awaitsFrame_ = false;
     deliverInput();
 }
 

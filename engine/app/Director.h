@@ -45,6 +45,7 @@ public:
     // True while a touch is delivered, and in the frame that follows a lifted finger: what appears
     // then appears in answer to a tap.
     bool answersTap() const { return deliveringTouch_ || tapFrame_; }
+    bool answeredTapInLastFrame() const { return lastFrameAnsweredTap_; }
     // The time that the frames have run, which only `step` moves on.
     double secondsRun() const { return secondsRun_; }
     // Actions, then timers, then the change of scene; then removed nodes are freed; last, held input.
@@ -83,6 +84,7 @@ private:
     bool awaitsFrame_ = false;
     bool deliveringTouch_ = false;
     bool tapFrame_ = false;
+    bool lastFrameAnsweredTap_ = false;
     double secondsRun_ = 0;
     Quads quads_;
 };

@@ -33,15 +33,20 @@ Menu::ItemCount Menu::countItems() const {
     return count;
 }
 
-void Menu::settleIfAnsweringTap() {
-    if (director().answersTap()) settledAt_ = director().secondsRun() + kSettleSeconds;
+void Menu::settle() {
+    settledAt_ = director().secondsRun() + kSettleSeconds;
 }
 
-// Items that were hidden come up when they are shown. Those added after the menu entered were part of
-// its coming.
+void Menu::settleIfAnsweringTap() {
+    if (director().answersTap()) settle();
+}
+
+// Items that were hidden come up when they are shown; those added after the menu entered were part of
+// its coming. What shows them in the frame after a tap may run after this look, so it counts a frame late.
 void Menu::watchForShowing() {
     const ItemCount now = countItems();
-    if (now.all == items_.all && now.shown > items_.shown) settleIfAnsweringTap();
+    const bool answered = director().answersTap() || director().answeredTapInLastFrame();
+    if (now.all == items_.all && now.shown > items_.shown && answered) settle();
     items_ = now;
 }
 

@@ -38,6 +38,7 @@ private:
     };
 
     ItemCount countItems() const;
+    void settle();
     void settleIfAnsweringTap();
     void watchForShowing();
     MenuItem* itemAt(Vec2 location) const;

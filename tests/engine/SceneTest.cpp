@@ -232,6 +232,13 @@ TEST_F(SceneTest, AButtonThatComesUpInAnswerToATapTakesNoTapForItsFirstMoment) {
         std::function<void()> bringUp;
         bool settles;
     };
+    // A button that was added hidden, outside any tap, and the way to show it.
+    const auto showHidden = [&]() -> std::function<void()> {
+        Node* hidden = button(scene(), "button").parent();
+        hidden->setVisible(false);
+        run(1);
+        return [hidden] { hidden->setVisible(true); };
+    };
     const auto tapTheFloor = [&](std::function<void()> then) {
         comeUp = std::move(then);
         tap({300, 300});
@@ -239,12 +246,13 @@ TEST_F(SceneTest, AButtonThatComesUpInAnswerToATapTakesNoTapForItsFirstMoment) {
     const Case cases[] = {
         {"while the touch is delivered", [&] { tapTheFloor(addButton); }, true},
         {"in the frame after it", [&] { tapTheFloor([&] { later.scheduleOnce<&Later::fire>(0); }); }, true},
-        {"shown while the touch is delivered",
+        {"shown while the touch is delivered", [&] { tapTheFloor(showHidden()); }, true},
+        {"shown in the frame after it, after it was looked at",
          [&] {
-             Node* hidden = button(scene(), "button").parent();
-             hidden->setVisible(false);
-             run(1);
-             tapTheFloor([hidden] { hidden->setVisible(true); });
+             const auto show = showHidden();
+             later.then = show;
+             tapTheFloor([&] { later.scheduleOnce<&Later::fire>(0); });
+             later.then = addButton;
          },
          true},
         {"on a key",
@@ -272,7 +280,7 @@ TEST_F(SceneTest, AButtonThatComesUpInAnswerToATapTakesNoTapForItsFirstMoment) {
                 tap({100, 100});
                 EXPECT_THAT(taken(), ElementsAre("floor touch", "floor lift"));
             }
-            run(3);
+            run(6);  // 0.35 s
         }
         tap({100, 100});
         EXPECT_THAT(taken(), ElementsAre("button"));
