@@ -18,7 +18,7 @@ void Menu::setTouchPriority(int priority) {
 void Menu::onEnter() {
     Layer::onEnter();
     items_ = countItems();
-    settleIfAnsweringTap();
+    if (director().answersTap()) settle();
     schedule<&Menu::watchForShowing>();
 }
 
@@ -35,10 +35,6 @@ Menu::ItemCount Menu::countItems() const {
 
 void Menu::settle() {
     settledAt_ = director().secondsRun() + kSettleSeconds;
-}
-
-void Menu::settleIfAnsweringTap() {
-    if (director().answersTap()) settle();
 }
 
 // Items that were hidden come up when they are shown; those added after the menu entered were part of

@@ -39,7 +39,6 @@ private:
 
     ItemCount countItems() const;
     void settle();
-    void settleIfAnsweringTap();
     void watchForShowing();
     MenuItem* itemAt(Vec2 location) const;
     // Presses that item, or none, and returns the one that was pressed before.
